@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace plataforma {
+
+// Reads a Windows bitmap. Throws ErroArquivo when the file is missing and ErroImagem when
+// it holds no readable bitmap (whatever its name, only the BMP format is accepted).
+// An 8-bit picture keeps its colour table.
+QImage carregaBitmap(const QString& caminho);
+
+// Writes the picture as a BMP file of its own size and depth, replacing the file
+// atomically. Throws ErroImagem when it cannot be written.
+void gravaBitmap(const QImage& imagem, const QString& caminho);
+
+// The BMP bytes of a picture.
+QByteArray bytesBitmap(const QImage& imagem);
+
+} // namespace plataforma

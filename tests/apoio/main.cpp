@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// Every test program runs its tests inside one QApplication (offscreen, by the ctest
+// registration); listing the tests needs none.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    QApplication aplicacao(argc, argv);
+    return RUN_ALL_TESTS();
+}
