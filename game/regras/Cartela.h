@@ -98,6 +98,8 @@ public:
 
 private:
     VisaoCartela& visao;
+    // Nesting of the public routines that change `tela`: the outermost one redraws it.
+    int profundidadeTela = 0;
     void revelaComputador(int celula, bool primeira);
     void fimDeJogo();
     void atualizaNumeros();

@@ -1,0 +1,114 @@
+#include "editor/janelas/UImporta.h"
+
+#include "editor/modelo/uRecursos.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace deckwright {
+
+TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint),
+      globais(g), mensageiro(m) {
+    setWindowTitle(QStringLiteral("Open set"));
+    setFixedSize(238, 245);
+    move(268, 129);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setGeometry(152, 12, 75, 25);
+    cmdOK->setDefault(true);
+    cmdCancelar = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancelar->setGeometry(152, 44, 75, 25);
+    cmdCancelar->setAutoDefault(false);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Choose a set "), this);
+    GroupBox1->setGeometry(8, 4, 136, 233);
+    lstImporta = new QListWidget(GroupBox1);
+    lstImporta->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstImporta->setSortingEnabled(false);
+    auto* arranjo = new QVBoxLayout(GroupBox1);
+    arranjo->addWidget(lstImporta);
+
+    setTabOrder(cmdOK, cmdCancelar);
+    setTabOrder(cmdCancelar, lstImporta);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        mensageiro.protege(this, [this] { cmdOKClick(); });
+    });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        mensageiro.protege(this, [this] { cmdCancelarClick(); });
+    });
+    connect(lstImporta, &QListWidget::itemDoubleClicked, this, [this] {
+        mensageiro.protege(this, [this] { cmdOKClick(); });
+    });
+}
+
+void TfrmImporta::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) {
+        mensageiro.protege(this, [this] { FormActivate(); });
+    }
+}
+
+void TfrmImporta::FormActivate() {
+    CanceladoAbrir = true;
+    escolhida.clear();
+    lstImporta->clear();
+    lstImporta->addItems(comum::AchaArquivos(globais.DirEd + QStringLiteral("*.*")));
+    if (lstImporta->count() > 0) {
+        lstImporta->setCurrentRow(0);
+        cmdOK->setEnabled(true);
+    } else {
+        cmdOK->setEnabled(false);
+    }
+}
+
+void TfrmImporta::cmdOKClick() {
+    QListWidgetItem* item = lstImporta->currentItem();
+    if (item == nullptr) {
+        return;
+    }
+    escolhida = globais.DirEd + item->text();
+    CanceladoAbrir = false;
+    accept();
+}
+
+void TfrmImporta::cmdCancelarClick() {
+    CanceladoAbrir = true;
+    reject();
+}
+
+bool TfrmImporta::FormClose() {
+    if (CanceladoAbrir || comum::Apara(escolhida) != comum::Apara(globais.DirEd)) {
+        return true;
+    }
+    mensageiro.informa(this, uRecursos::EscolhaUmSet, uRecursos::Erro);
+    lstImporta->setFocus();
+    return false;
+}
+
+void TfrmImporta::done(int resultado) {
+    bool fecha = false;
+    mensageiro.protege(this, [&] { fecha = FormClose(); });
+    if (fecha) {
+        QDialog::done(resultado);
+    }
+}
+
+void TfrmImporta::keyPressEvent(QKeyEvent* evento) {
+    // Escape is the Cancel button's key.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        cmdCancelar->click();
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+} // namespace deckwright

@@ -1,0 +1,161 @@
+#include "editor/janelas/UImportaArqs.h"
+
+#include "common/UConjunto.h"
+#include "editor/modelo/uRecursos.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace deckwright {
+
+namespace {
+
+// The set's author is stored in 200 characters.
+constexpr int TamanhoAutor = 200;
+
+QPushButton* botao(const QString& texto, QStyle::StandardPixmap icone, QWidget* pai) {
+    auto* b = new QPushButton(pai->style()->standardIcon(icone), texto, pai);
+    // No default button: Enter must not import from the edit fields.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& mensageiro,
+                                 Escolhas& escolhas, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint),
+      dirEd(dirEd), mensageiro(mensageiro), escolhas(escolhas) {
+    setWindowTitle(QStringLiteral("Import files"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    btnImportar = botao(QStringLiteral("&Import"), QStyle::SP_DialogOkButton, this);
+    Label1 = new QLabel(QStringLiteral("Directory :"), Panel1);
+    txtPath = new QLineEdit(Panel1);
+    txtPath->setMinimumWidth(260);
+    Importa41 = new QCheckBox(QStringLiteral("Import double set"), Panel1);
+    Importa41->setChecked(false);
+    btnBrowse = botao(QStringLiteral("&Browse"), QStyle::SP_DirOpenIcon, Panel1);
+    Label2 = new QLabel(QStringLiteral("Author :"), Panel1);
+    txtAutor = new QLineEdit(Panel1);
+    btnCancelar = botao(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton, this);
+    Label1->setBuddy(txtPath);
+    Label2->setBuddy(txtAutor);
+
+    auto* grade = new QGridLayout(Panel1);
+    grade->addWidget(Label1, 0, 0, 1, 2);
+    grade->addWidget(txtPath, 1, 0);
+    grade->addWidget(btnBrowse, 1, 1);
+    grade->addWidget(Importa41, 2, 0, 1, 2);
+    grade->addWidget(Label2, 3, 0, 1, 2);
+    grade->addWidget(txtAutor, 4, 0, 1, 2);
+
+    auto* botoes = new QVBoxLayout;
+    botoes->addWidget(btnImportar);
+    botoes->addWidget(btnCancelar);
+    botoes->addStretch();
+
+    auto* principal = new QHBoxLayout(this);
+    principal->addWidget(Panel1);
+    principal->addLayout(botoes);
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(btnImportar, txtPath);
+    setTabOrder(txtPath, Importa41);
+    setTabOrder(Importa41, btnBrowse);
+    setTabOrder(btnBrowse, txtAutor);
+    setTabOrder(txtAutor, btnCancelar);
+
+    connect(btnImportar, &QPushButton::clicked, this,
+            [this] { this->mensageiro.protege(this, [this] { btnImportarClick(); }); });
+    connect(btnBrowse, &QPushButton::clicked, this,
+            [this] { this->mensageiro.protege(this, [this] { btnBrowseClick(); }); });
+    connect(btnCancelar, &QPushButton::clicked, this,
+            [this] { this->mensageiro.protege(this, [this] { btnCancelarClick(); }); });
+}
+
+void TfrmImportaArqs::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) {
+        mensageiro.protege(this, [this] { FormShow(); });
+    }
+}
+
+void TfrmImportaArqs::FormShow() {
+    CanceladoImportar = true;
+    pasta.clear();
+    autor.clear();
+    duplo = false;
+    txtPath->setText(dirEd);
+}
+
+void TfrmImportaArqs::btnBrowseClick() {
+    const QString escolhida = escolhas.escolhePasta(this, uRecursos::EscolhaDiretorio, dirEd);
+    if (!escolhida.isEmpty()) {
+        txtPath->setText(escolhida);
+    }
+}
+
+void TfrmImportaArqs::btnImportarClick() {
+    pasta = txtPath->text();
+    autor = txtAutor->text().left(TamanhoAutor);
+    duplo = Importa41->isChecked();
+    CanceladoImportar = false;
+    accept();
+}
+
+void TfrmImportaArqs::btnCancelarClick() {
+    CanceladoImportar = true;
+    reject();
+}
+
+bool TfrmImportaArqs::FormClose() {
+    if (CanceladoImportar || !comum::Apara(pasta).isEmpty()) {
+        return true;
+    }
+    mensageiro.informa(this, uRecursos::DiretorioVazio, uRecursos::EscolhaDiretorio);
+    txtPath->setFocus();
+    return false;
+}
+
+void TfrmImportaArqs::done(int resultado) {
+    bool fecha = false;
+    mensageiro.protege(this, [&] { fecha = FormClose(); });
+    if (!fecha) {
+        return;
+    }
+    if (resultado != QDialog::Accepted) {
+        pasta.clear();
+        autor.clear();
+        duplo = false;
+    }
+    QDialog::done(resultado);
+}
+
+void TfrmImportaArqs::keyPressEvent(QKeyEvent* evento) {
+    const int tecla = evento->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        // Enter presses the focused button, and does nothing elsewhere.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            b->click();
+        }
+        evento->accept();
+        return;
+    }
+    // Escape rejects, which passes the close check like the close box.
+    QDialog::keyPressEvent(evento);
+}
+
+} // namespace deckwright

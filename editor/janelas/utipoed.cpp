@@ -1,0 +1,84 @@
+#include "editor/janelas/utipoed.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace deckwright {
+
+namespace {
+
+constexpr int TamanhoAutor = 200;
+
+} // namespace
+
+TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
+    : QDialog(pai), globais(g), mensageiro(m) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(QStringLiteral("Proprierties"));
+    resize(202, 162);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Label1 = new QLabel(QStringLiteral("Author:"), Panel1);
+    Edit1 = new QLineEdit(Panel1);
+    Label1->setBuddy(Edit1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Double"), Panel1);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("OK"), Panel1);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("Cancel"), Panel1);
+    BitBtn2->setAutoDefault(false);
+
+    auto* grade = new QGridLayout(Panel1);
+    grade->addWidget(Label1, 0, 0, 1, 2);
+    grade->addWidget(Edit1, 1, 0, 1, 2);
+    grade->addWidget(CheckBox1, 2, 0, 1, 2);
+    grade->setRowStretch(3, 1);
+    grade->addWidget(BitBtn1, 4, 0);
+    grade->addWidget(BitBtn2, 4, 1);
+    auto* tudo = new QGridLayout(this);
+    tudo->setContentsMargins(0, 0, 0, 0);
+    tudo->addWidget(Panel1, 0, 0);
+
+    setTabOrder(Edit1, CheckBox1);
+    setTabOrder(CheckBox1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        mensageiro.protege(this, [this] { BitBtn1Click(); });
+        accept();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfPropriedades::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) {
+        if (QScreen* tela = screen()) {
+            move(tela->availableGeometry().center() - rect().center());
+        }
+        mensageiro.protege(this, [this] { FormShow(); });
+    }
+}
+
+void TfPropriedades::FormShow() {
+    Edit1->setText(globais.DadosConjunto.Autor.texto());
+    CheckBox1->setChecked(globais.DadosConjunto.Duplo == 1);
+}
+
+void TfPropriedades::BitBtn1Click() {
+    globais.DadosConjunto.Autor.define(Edit1->text().left(TamanhoAutor));
+    globais.DadosConjunto.Duplo = CheckBox1->isChecked() ? 1 : 0;
+    GravaSetCfg(globais);
+}
+
+} // namespace deckwright

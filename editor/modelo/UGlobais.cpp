@@ -1,0 +1,79 @@
+#include "editor/modelo/UGlobais.h"
+
+#include "editor/modelo/Paginas.h"
+#include "editor/modelo/uRecursos.h"
+#include "platform/Busca.h"
+#include "platform/Registro.h"
+
+#include <initializer_list>
+
+namespace deckwright {
+
+namespace {
+
+comum::TElemento& slot(Globais& g, int i) {
+    return g.ConjuntoEditado.Elementos[static_cast<size_t>(i)];
+}
+
+} // namespace
+
+void GravaSetCfg(const Globais& globais) {
+    // Without a set there is no folder to write into (it would be the file system's root).
+    if (globais.DirConjunto.isEmpty()) {
+        return;
+    }
+    plataforma::gravaRegistro(comum::CaminhoSetCfg(globais.DirConjunto),
+                              globais.DadosConjunto.paraBytes());
+}
+
+bool ExisteDiretorio(const QString& Path) { return !plataforma::buscaEntradas(Path).isEmpty(); }
+
+QString LinhaErroArquivo(const QString& caminho) {
+    return uRecursos::ArquivoNaoExiste.arg(caminho + QStringLiteral(" "));
+}
+
+bool CarregaArquivos(Globais& g, ExibeCarga& exibe) {
+    exibe.mostraProgresso(20, uRecursos::ImportandoConjunto);
+    bool faltou = false;
+    g.DirConjunto += QStringLiteral("/");
+
+    auto procuraImagem = [&](int n, std::initializer_list<int> alvos) {
+        QString p = CaminhoImagemArquivo(g.DirConjunto, n);
+        if (plataforma::existeArquivo(p)) {
+            for (int s : alvos) {
+                slot(g, s).Imagem = p;
+            }
+        } else {
+            exibe.adicionaErro(LinhaErroArquivo(p));
+            faltou = true;
+        }
+    };
+    auto procuraSom = [&](int n, std::initializer_list<int> alvos) {
+        QString s = CaminhoSomArquivo(g.DirConjunto, n);
+        if (plataforma::existeArquivo(s)) {
+            for (int i : alvos) {
+                slot(g, i).Som = s;
+            }
+        }
+    };
+
+    if (g.DadosConjunto.Duplo == 1) {
+        exibe.defineMaximo(40);
+        for (int i = 0; i <= 40; ++i) {
+            procuraImagem(i, {i});
+            procuraSom(i, {i});
+            exibe.definePosicao(i);
+        }
+    } else {
+        procuraImagem(0, {0});
+        for (int k = 1; k <= 20; ++k) {
+            procuraImagem(k, {2 * k - 1, 2 * k});
+            procuraSom(k, {2 * k - 1, 2 * k});
+            exibe.definePosicao(k);
+        }
+    }
+    exibe.escondeProgresso();
+    return !faltou;
+}
+
+} // namespace deckwright

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/UConjunto.h"
+
+#include <QString>
+
+namespace deckwright {
+
+// The editor's program-wide state, owned by main and handed to every window.
+struct Globais {
+    // The folder of the program file, ending in "/"; the sets folder and the help file lie
+    // in it. Empty means the folder of the running program.
+    QString PastaPrograma;
+    // The sets folder: PastaPrograma + "Ed/".
+    QString DirEd;
+    // The folder of the current set; empty while no set is open. Card files are
+    // DirConjunto + base name + extension.
+    QString DirConjunto;
+    // The current set's Set.cfg record as the editor holds it.
+    comum::TDadosConjunto DadosConjunto;
+    // The card table of the set being edited.
+    comum::TConjunto ConjuntoEditado;
+    // The copy buffer: the picture and sound paths of the last Copy.
+    comum::TElemento Copia;
+};
+
+// Where CarregaArquivos shows its progress and lists the missing pictures.
+class ExibeCarga {
+public:
+    virtual ~ExibeCarga() = default;
+    // Shows the progress bar with range 0..maximo and the caption beside it.
+    virtual void mostraProgresso(int maximo, const QString& legenda) = 0;
+    virtual void defineMaximo(int maximo) = 0;
+    virtual void definePosicao(int posicao) = 0;
+    virtual void escondeProgresso() = 0;
+    // Appends one line to the import error list.
+    virtual void adicionaErro(const QString& linha) = 0;
+};
+
+// Writes DadosConjunto as the first record of the current set's Set.cfg, atomically,
+// keeping the bytes past it. Writes nothing while no set is open. Throws plataforma::ErroES.
+void GravaSetCfg(const Globais& globais);
+
+// True when a directory search for the path, taken as a pattern, finds a visible folder or
+// file.
+bool ExisteDiretorio(const QString& Path);
+
+// Appends "/" to DirConjunto and records in ConjuntoEditado the card files found there
+// (double set only when Duplo is 1). Each missing picture adds one error line; sounds are
+// never reported. True when no picture was missing. Neither resets the table nor clears
+// the error list.
+bool CarregaArquivos(Globais& globais, ExibeCarga& exibe);
+
+// The error line for a missing picture.
+QString LinhaErroArquivo(const QString& caminho);
+
+} // namespace deckwright

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace gerador {
+
+// The game's cover before a set is dealt: 87 x 89, 8 bits with a 256-colour table.
+QImage capaEmbutida();
+
+// The editor's blank card: 82 x 82, 8 bits, every pixel index 255 (white).
+QImage cartaBranca();
+
+QImage iconeJogo();
+QImage iconeSair();
+QImage iconeAjuda();
+QImage iconeEditor();
+
+// The editor's 32 x 32 tool-button glyphs, by file base name.
+std::vector<std::pair<QString, QImage>> glyphsEditor();
+
+} // namespace gerador

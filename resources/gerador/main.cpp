@@ -1,0 +1,101 @@
+// Draws and synthesises every built-in picture and sound, and the card sets that ship
+// with the game, so that no binary asset has to be kept in the source tree.
+//
+//   gerador_conjuntos recursos DIR   built-in pictures and the default sound
+//   gerador_conjuntos conjuntos DIR  the card sets, one sub-folder of DIR each
+
+#include "cartas.h"
+#include "desenho.h"
+#include "gravacao.h"
+#include "imagens_recursos.h"
+#include "sons.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+using namespace gerador;
+
+QString numerado(char letra, int n, const char* extensao) {
+    return QString("%1%2.%3").arg(QChar(letra)).arg(n, 2, 10, QChar('0')).arg(extensao);
+}
+
+void criaPasta(const QString& caminho) {
+    if (!QDir().mkpath(caminho))
+        throw std::runtime_error("cannot create folder " + caminho.toStdString());
+}
+
+void gravaConjunto(const QString& pastaEd, const ConjuntoGerado& c) {
+    QDir pasta(pastaEd + "/" + c.nome);
+    // Starting from an empty folder leaves no stale card of an earlier build behind.
+    if (pasta.exists() && !pasta.removeRecursively())
+        throw std::runtime_error("cannot clear " + pasta.path().toStdString());
+    criaPasta(pasta.path());
+    gravaArquivo(pasta.filePath(numerado('C', 0, "bmp")), codificaBmp(c.verso));
+    for (std::size_t i = 0; i < c.cartas.size(); ++i) {
+        const int n = int(i) + 1;
+        gravaArquivo(pasta.filePath(numerado('C', n, "bmp")), codificaBmp(c.cartas[i]));
+        gravaArquivo(pasta.filePath(numerado('S', n, "wav")), codificaWav(c.sons[i], kTaxaCartas));
+    }
+    gravaArquivo(pasta.filePath("Set.cfg"), codificaSetCfg(c.autor, c.duplo));
+}
+
+void geraConjuntos(const QString& pastaEd) {
+    verificaFonteEmoji();
+    criaPasta(pastaEd);
+    gravaConjunto(pastaEd, conjuntoAnimais());
+    gravaConjunto(pastaEd, conjuntoFormas());
+}
+
+void geraRecursos(const QString& destino) {
+    const QDir d(destino);
+    for (const char* sub : {"plataforma", "ludora", "deckwright/glyphs"})
+        criaPasta(d.filePath(sub));
+    gravaArquivo(d.filePath("plataforma/padrao.wav"), codificaWav(somPadrao(), kTaxaCartas));
+    gravaArquivo(d.filePath("ludora/BMPCAPA.bmp"), codificaBmp(capaEmbutida()));
+    gravaArquivo(d.filePath("ludora/icone.png"), codificaPng(iconeJogo()));
+    const QImage sair = iconeSair();
+    gravaArquivo(d.filePath("ludora/sair.png"), codificaPng(sair));
+    gravaArquivo(d.filePath("ludora/sair_desabilitado.png"), codificaPng(desabilitada(sair)));
+    gravaArquivo(d.filePath("ludora/ajuda.png"), codificaPng(iconeAjuda()));
+    gravaArquivo(d.filePath("deckwright/icone.png"), codificaPng(iconeEditor()));
+    gravaArquivo(d.filePath("deckwright/BMPBRANCO.bmp"), codificaBmp(cartaBranca()));
+    for (const auto& [nome, imagem] : glyphsEditor())
+        gravaArquivo(d.filePath("deckwright/glyphs/" + nome + ".png"), codificaPng(imagem));
+}
+
+// The offscreen platform complains about a missing XDG_RUNTIME_DIR, which it never needs
+// here; that line would only clutter every build log.
+void filtraMensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo == QtWarningMsg && texto.startsWith("QStandardPaths:"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Runs during the build, where there may be no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(filtraMensagens);
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || (args[1] != "recursos" && args[1] != "conjuntos")) {
+        std::fprintf(stderr, "usage: gerador_conjuntos recursos|conjuntos DIR\n");
+        return 2;
+    }
+    try {
+        if (args[1] == "recursos")
+            geraRecursos(args[2]);
+        else
+            geraConjuntos(args[2]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gerador_conjuntos: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

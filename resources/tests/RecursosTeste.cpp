@@ -1,0 +1,297 @@
+// The generated card sets and the built-in resources, checked as the programs will read them.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString numerado(char letra, int n, const char* extensao) {
+    return QString("%1%2.%3").arg(QChar(letra)).arg(n, 2, 10, QChar('0')).arg(extensao);
+}
+
+// Runs the generator; returns its error output when it fails, empty on success.
+QString gera(const QString& modo, const QString& pasta) {
+    QProcess processo;
+    processo.start(GERADOR, {modo, pasta});
+    if (!processo.waitForFinished(60000))
+        return "did not finish";
+    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+        return "failed: " + QString::fromLocal8Bit(processo.readAllStandardError());
+    return {};
+}
+
+struct Som {
+    bool aberto = false;
+    int formato = 0;
+    int canais = 0;
+    int taxa = 0;
+    double segundos = 0;
+    double pico = 0;
+};
+
+Som leSom(const QString& caminho) {
+    Som s;
+    SF_INFO info{};
+    SNDFILE* arquivo = sf_open(QFile::encodeName(caminho).constData(), SFM_READ, &info);
+    if (!arquivo)
+        return s;
+    std::vector<double> amostras(std::size_t(info.frames * info.channels));
+    sf_read_double(arquivo, amostras.data(), sf_count_t(amostras.size()));
+    sf_close(arquivo);
+    s.aberto = true;
+    s.formato = info.format;
+    s.canais = info.channels;
+    s.taxa = info.samplerate;
+    s.segundos = double(info.frames) / info.samplerate;
+    for (double a : amostras)
+        s.pico = std::max(s.pico, std::abs(a));
+    return s;
+}
+
+struct Conjunto {
+    const char* nome;
+    bool duplo;
+    int cartas; // file numbers 1..cartas besides the card back
+};
+
+const Conjunto kConjuntos[] = {{"Tobbi with Sound", false, 20}, {"Shapes and Colours", true, 40}};
+
+class ConjuntosGerados : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pasta_ = new QTemporaryDir;
+        ASSERT_TRUE(pasta_->isValid());
+        ASSERT_EQ(gera("conjuntos", ed()), QString());
+    }
+    static void TearDownTestSuite() {
+        delete pasta_;
+        pasta_ = nullptr;
+    }
+    static QString ed() { return pasta_->filePath("Ed"); }
+    static QDir pastaDe(const Conjunto& c) { return QDir(ed() + "/" + c.nome); }
+
+    static std::map<QString, QByteArray> todosOsArquivos() {
+        std::map<QString, QByteArray> arquivos;
+        for (const Conjunto& c : kConjuntos)
+            for (const QString& nome : pastaDe(c).entryList(QDir::Files))
+                arquivos[QString(c.nome) + "/" + nome] = conteudo(pastaDe(c).filePath(nome));
+        return arquivos;
+    }
+
+    static QTemporaryDir* pasta_;
+};
+
+QTemporaryDir* ConjuntosGerados::pasta_ = nullptr;
+
+TEST_F(ConjuntosGerados, CadaConjuntoTemSoSeusArquivosESetCfg) {
+    for (const Conjunto& c : kConjuntos) {
+        SCOPED_TRACE(c.nome);
+        QSet<QString> esperados{"Set.cfg", "C00.bmp"};
+        for (int n = 1; n <= c.cartas; ++n)
+            esperados << numerado('C', n, "bmp") << numerado('S', n, "wav");
+        const QStringList achados = pastaDe(c).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        EXPECT_EQ(QSet<QString>(achados.begin(), achados.end()), esperados);
+
+        const QByteArray cfg = conteudo(pastaDe(c).filePath("Set.cfg"));
+        ASSERT_EQ(cfg.size(), 202);
+        const int tamanho = quint8(cfg[0]);
+        EXPECT_EQ(cfg.mid(1, tamanho), QByteArray("Ludora team"));
+        EXPECT_EQ(cfg.mid(1 + tamanho, 200 - tamanho), QByteArray(200 - tamanho, '\0'));
+        EXPECT_EQ(int(cfg[201]), c.duplo ? 1 : 0);
+    }
+}
+
+TEST_F(ConjuntosGerados, ImagensSaoBitmapsDistintos82x82SemCompressao) {
+    for (const Conjunto& c : kConjuntos) {
+        std::vector<QImage> vistas;
+        for (int n = 0; n <= c.cartas; ++n) {
+            const QString caminho = pastaDe(c).filePath(numerado('C', n, "bmp"));
+            SCOPED_TRACE(caminho.toStdString());
+            const QByteArray bytes = conteudo(caminho);
+            ASSERT_GE(bytes.size(), 54);
+            EXPECT_TRUE(bytes.startsWith("BM"));
+            const int bits = quint8(bytes[28]) | quint8(bytes[29]) << 8;
+            EXPECT_TRUE(bits == 24 || bits == 8) << bits;
+            EXPECT_EQ(bytes.mid(30, 4), QByteArray(4, '\0')) << "compressed";
+
+            QImageReader leitor(caminho, "bmp");
+            const QImage imagem = leitor.read();
+            ASSERT_FALSE(imagem.isNull()) << leitor.errorString().toStdString();
+            EXPECT_EQ(imagem.size(), QSize(82, 82));
+            const QImage rgb = imagem.convertToFormat(QImage::Format_RGB32);
+            for (const QImage& outra : vistas)
+                EXPECT_NE(rgb, outra) << "same picture twice";
+            vistas.push_back(rgb);
+        }
+    }
+}
+
+TEST_F(ConjuntosGerados, SonsSaoOndasCurtasAudiveisDe16BitsUmaMelodiaPorPar) {
+    for (const Conjunto& c : kConjuntos) {
+        std::vector<QByteArray> tunes;
+        for (int n = 1; n <= c.cartas; ++n) {
+            const QString caminho = pastaDe(c).filePath(numerado('S', n, "wav"));
+            SCOPED_TRACE(caminho.toStdString());
+            const Som s = leSom(caminho);
+            ASSERT_TRUE(s.aberto) << sf_strerror(nullptr);
+            EXPECT_EQ(s.formato, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+            EXPECT_EQ(s.canais, 1);
+            EXPECT_GE(s.segundos, 0.3);
+            EXPECT_LE(s.segundos, 0.6);
+            EXPECT_GT(s.pico, 0.25) << "too quiet";
+            EXPECT_LT(s.pico, 0.999) << "clipped";
+            // The first card of each pair stands for the pair's tune.
+            if (!c.duplo || n % 2 == 1) {
+                const QByteArray bytes = conteudo(caminho);
+                EXPECT_EQ(std::count(tunes.begin(), tunes.end(), bytes), 0) << "tune reused";
+                tunes.push_back(bytes);
+            }
+        }
+    }
+}
+
+TEST_F(ConjuntosGerados, GerarDeNovoRepoeOsMesmosBytesESoMexeNosSeusConjuntos) {
+    const auto antes = todosOsArquivos();
+    const QDir normal = pastaDe(kConjuntos[0]);
+    {
+        QFile estragado(normal.filePath("C05.bmp"));
+        ASSERT_TRUE(estragado.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        estragado.write("BM");
+    }
+    QFile resto(normal.filePath("C33.bmp"));
+    ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
+    resto.close();
+    ASSERT_TRUE(QDir(ed()).mkdir("My own set"));
+    QFile proprio(ed() + "/My own set/C01.bmp");
+    ASSERT_TRUE(proprio.open(QIODevice::WriteOnly));
+    proprio.write("mine");
+    proprio.close();
+
+    ASSERT_EQ(gera("conjuntos", ed()), QString());
+
+    EXPECT_TRUE(todosOsArquivos() == antes);
+    EXPECT_FALSE(resto.exists());
+    EXPECT_EQ(conteudo(proprio.fileName()), QByteArray("mine"));
+    ASSERT_TRUE(QDir(ed() + "/My own set").removeRecursively());
+}
+
+TEST(RecursosEmbutidos, ImagensTemSeusTamanhos) {
+    std::vector<std::pair<QString, QSize>> casos = {
+        {":/ludora/BMPCAPA.bmp", {87, 89}},      {":/ludora/icone.png", {64, 64}},
+        {":/ludora/sair.png", {18, 18}},         {":/ludora/sair_desabilitado.png", {18, 18}},
+        {":/ludora/ajuda.png", {16, 16}},        {":/deckwright/icone.png", {64, 64}},
+        {":/deckwright/BMPBRANCO.bmp", {82, 82}}};
+    for (const char* glyph : {"imagem", "duplicar", "som", "tocarsom", "texto", "fonte", "abrir",
+                              "salvar", "copiar", "colar", "anterior", "proximo"})
+        casos.push_back({QString(":/deckwright/glyphs/%1.png").arg(glyph), {32, 32}});
+    for (const auto& [caminho, tamanho] : casos) {
+        SCOPED_TRACE(caminho.toStdString());
+        const QImage imagem(caminho);
+        ASSERT_FALSE(imagem.isNull());
+        EXPECT_EQ(imagem.size(), tamanho);
+        int visiveis = 0;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                visiveis += qAlpha(imagem.pixel(x, y)) > 128;
+        EXPECT_GT(visiveis, imagem.width() * imagem.height() / 8) << "nearly empty";
+    }
+}
+
+TEST(RecursosEmbutidos, CapaEPretoSobreAguaEm8Bits) {
+    const QByteArray bytes = conteudo(":/ludora/BMPCAPA.bmp");
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_EQ(int(quint8(bytes[28])), 8);
+    const QImage capa(":/ludora/BMPCAPA.bmp");
+    ASSERT_EQ(capa.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(capa.colorCount(), 256);
+    int pretos = 0;
+    int agua = 0;
+    for (int y = 0; y < capa.height(); ++y)
+        for (int x = 0; x < capa.width(); ++x) {
+            pretos += capa.pixel(x, y) == qRgb(0, 0, 0);
+            agua += capa.pixel(x, y) == qRgb(0, 255, 255);
+        }
+    EXPECT_GT(pretos, 87 * 89 / 10);
+    EXPECT_GT(agua, 87 * 89 / 2);
+}
+
+TEST(RecursosEmbutidos, CartaBrancaEIndice255ComAPaletaDoSistema) {
+    const QByteArray bytes = conteudo(":/deckwright/BMPBRANCO.bmp");
+    ASSERT_EQ(bytes.size(), 14 + 40 + 1024 + 84 * 82);
+    EXPECT_EQ(int(quint8(bytes[28])), 8);
+    const QByteArray pixels = bytes.mid(14 + 40 + 1024);
+    for (int linha = 0; linha < 82; ++linha) {
+        EXPECT_EQ(pixels.mid(linha * 84, 82), QByteArray(82, char(255)));
+        EXPECT_EQ(pixels.mid(linha * 84 + 82, 2), QByteArray(2, '\0')) << "row padding";
+    }
+    const QImage branca(":/deckwright/BMPBRANCO.bmp");
+    ASSERT_EQ(branca.colorCount(), 256);
+    const std::map<int, QRgb> amostras = {{0, qRgb(0, 0, 0)},         {1, qRgb(128, 0, 0)},
+                                          {8, qRgb(192, 220, 192)},   {9, qRgb(166, 202, 240)},
+                                          {10, qRgb(64, 32, 0)},      {77, qRgb(160, 32, 64)},
+                                          {245, qRgb(160, 192, 192)}, {246, qRgb(255, 251, 240)},
+                                          {254, qRgb(0, 255, 255)},   {255, qRgb(255, 255, 255)}};
+    for (const auto& [indice, cor] : amostras)
+        EXPECT_EQ(branca.color(indice), cor) << "entry " << indice;
+}
+
+TEST(RecursosEmbutidos, SairDesabilitadoECinza) {
+    const QImage normal(":/ludora/sair.png");
+    const QImage cinza(":/ludora/sair_desabilitado.png");
+    bool verde = false;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x) {
+            const QRgb p = cinza.pixel(x, y);
+            EXPECT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
+            EXPECT_EQ(qAlpha(p), qAlpha(normal.pixel(x, y)));
+            const QRgb n = normal.pixel(x, y);
+            verde = verde || (qGreen(n) > qRed(n) + 60 && qGreen(n) > qBlue(n) + 60);
+        }
+    EXPECT_TRUE(verde) << "the sign should be green";
+}
+
+TEST(RecursosEmbutidos, SomPadraoEUmDingCurto) {
+    QTemporaryDir pasta;
+    const QString copia = pasta.filePath("padrao.wav");
+    ASSERT_TRUE(QFile::copy(":/plataforma/padrao.wav", copia));
+    const Som s = leSom(copia);
+    ASSERT_TRUE(s.aberto);
+    EXPECT_EQ(s.formato, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(s.canais, 1);
+    EXPECT_EQ(s.taxa, 22050);
+    EXPECT_NEAR(s.segundos, 0.2, 0.05);
+    EXPECT_GT(s.pico, 0.3);
+}
+
+TEST(ArquivosDeAjuda, InstaladosComOsNomesQueOsProgramasAbrem) {
+    const std::pair<const char*, const char*> pares[] = {{"Ludhelp.html", "Ludhelp.hlp"},
+                                                         {"Deckwright.html", "DARIZEDIVER.HLP"}};
+    for (const auto& [fonte, instalado] : pares) {
+        SCOPED_TRACE(instalado);
+        const QByteArray original = conteudo(QString(AJUDA_FONTES) + "/" + fonte);
+        ASSERT_FALSE(original.isEmpty());
+        EXPECT_EQ(conteudo(QString(AJUDA_INSTALADA) + "/" + instalado), original);
+    }
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "game/janelas/Uopcoes.h"
+#include "game/regras/UTraducoes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace ludora;
+
+namespace {
+
+class VisaoPreferencias : public VisaoCartela {
+public:
+    void carregaImagem(int, const QString&) override {}
+    void carregaCapa(int) override {}
+    void defineVisivel(int, bool) override {}
+    void tocaSom(const QString&) override {}
+    bool somLigado() const override { return false; }
+    void defineIntervaloMarcaJogada(int) override {}
+    void defineIntervaloTempo(int) override {}
+    void mensagem(const QString&, const QString&) override {}
+    void escolheConjunto() override {}
+    void atualizaTela() override { ++redesenhos; }
+    int redesenhos = 0;
+};
+
+class DialogoPreferencias : public ::testing::Test {
+protected:
+    DialogoPreferencias() : g(11), cartela(g, visao), dialogo(g, cartela, nullptr) {
+        g.Config.NomeJog1.define(QStringLiteral("Ana"));
+        g.Config.NomeJog2.define(QStringLiteral("Bia"));
+        g.Config.Intervalo = 1000;
+        g.Config.Dificuldade = 5;
+        g.Config.SomLigado = 1;
+        g.TipoJogo = 2;
+        // What the main window's first activation copies into the fields.
+        dialogo.edtNomJog1->setText(g.Config.NomeJog1.texto());
+        dialogo.edtNomJog2->setText(g.Config.NomeJog2.texto());
+        dialogo.trbVelocidade->setValue(g.Config.Intervalo / 100);
+        dialogo.chkSom1->setChecked(true);
+        dialogo.speDificuldade->setValue(g.Config.Dificuldade);
+        cartela.tela.lblJogador2.texto = UTraducoes::Computador;
+    }
+    ~DialogoPreferencias() override { dialogo.hide(); }
+
+    // Replaces the level field's text as the user would type it.
+    void digitaNivel(const QString& texto) {
+        dialogo.speDificuldade->selectAll();
+        QTest::keyClick(dialogo.speDificuldade, Qt::Key_Delete);
+        QTest::keyClicks(dialogo.speDificuldade, texto);
+    }
+
+    Globais g;
+    VisaoPreferencias visao;
+    Cartela cartela;
+    TfrmOpcoes dialogo;
+};
+
+struct CasoNomes {
+    const char* nome;
+    int tipoJogo;
+    QString digitado1, digitado2;
+    QString guardado1, guardado2;
+    QString rotulo2; // the main window's player-2 label afterwards
+};
+
+void PrintTo(const CasoNomes& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
+
+class DialogoPreferenciasNomes : public DialogoPreferencias,
+                                 public ::testing::WithParamInterface<CasoNomes> {};
+
+TEST_P(DialogoPreferenciasNomes, OkStoresNamesWithTheBlankNameRule) {
+    const CasoNomes& caso = GetParam();
+    g.TipoJogo = caso.tipoJogo;
+    dialogo.show();
+    dialogo.edtNomJog1->setText(caso.digitado1);
+    dialogo.edtNomJog2->setText(caso.digitado2);
+    dialogo.btnOK->click();
+
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(g.Config.NomeJog1.texto(), caso.guardado1);
+    EXPECT_EQ(g.Config.NomeJog2.texto(), caso.guardado2);
+    EXPECT_EQ(cartela.tela.lblJogador1.texto, caso.guardado1);
+    EXPECT_EQ(cartela.tela.lblJogador2.texto, caso.rotulo2);
+    EXPECT_GE(visao.redesenhos, 1);
+
+    dialogo.show(); // the names come back from the settings
+    EXPECT_EQ(dialogo.edtNomJog1->text(), caso.guardado1);
+    EXPECT_EQ(dialogo.edtNomJog2->text(), caso.guardado2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogos, DialogoPreferenciasNomes,
+    ::testing::Values(
+        CasoNomes{"BlankNames", 1, QStringLiteral("   "), QString(), QStringLiteral("Player 1"),
+                  QStringLiteral("Player 2"), QStringLiteral("Player 2")},
+        CasoNomes{"SurroundingBlanks", 1, QStringLiteral("  Ann  "), QStringLiteral(" Bo "),
+                  QStringLiteral("  Ann  "), QStringLiteral(" Bo "), QStringLiteral(" Bo ")},
+        // Against the computer player 2's label keeps the computer's name.
+        CasoNomes{"AgainstTheComputer", 2, QStringLiteral("Ann"), QStringLiteral("Bo"),
+                  QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Computer")},
+        // Alone, player 2's disabled field still gets the blank-name rule.
+        CasoNomes{"AloneBlankPlayer2", 3, QStringLiteral("Ann"), QStringLiteral("\t "),
+                  QStringLiteral("Ann"), QStringLiteral("Player 2"), QStringLiteral("Computer")}));
+
+TEST_F(DialogoPreferencias, NamesAreCutAtTheirFieldSizes) {
+    dialogo.show();
+    QString longo(250, QChar(u'n'));
+    dialogo.edtNomJog1->setText(longo); // set by the program: the line edit keeps 200
+    EXPECT_EQ(dialogo.edtNomJog1->text().size(), 200);
+    dialogo.btnOK->click();
+    EXPECT_EQ(g.Config.NomeJog1.texto(), QString(200, QChar(u'n')));
+}
+
+struct CasoHabilitacao {
+    int tipoJogo;
+    bool jogador2;
+    bool nivel;
+};
+
+void PrintTo(const CasoHabilitacao& caso, std::ostream* saida) {
+    *saida << "Type" << caso.tipoJogo;
+}
+
+class DialogoPreferenciasHabilitacao : public DialogoPreferencias,
+                                       public ::testing::WithParamInterface<CasoHabilitacao> {};
+
+TEST_P(DialogoPreferenciasHabilitacao, FieldsAreEnabledByGameType) {
+    const CasoHabilitacao& caso = GetParam();
+    // A previous showing for another type must not leave its state behind.
+    g.TipoJogo = caso.tipoJogo == 2 ? 1 : 2;
+    dialogo.show();
+    dialogo.reject();
+    g.TipoJogo = caso.tipoJogo;
+    dialogo.show();
+    EXPECT_EQ(dialogo.edtNomJog2->isEnabled(), caso.jogador2);
+    EXPECT_EQ(dialogo.lblJogador2->isEnabled(), caso.jogador2);
+    EXPECT_EQ(dialogo.speDificuldade->isEnabled(), caso.nivel);
+    EXPECT_EQ(dialogo.lblDificuldade->isEnabled(), caso.nivel);
+    EXPECT_TRUE(dialogo.edtNomJog1->isEnabled());
+    EXPECT_TRUE(dialogo.trbVelocidade->isEnabled());
+    EXPECT_TRUE(dialogo.chkSom1->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogos, DialogoPreferenciasHabilitacao,
+                         ::testing::Values(CasoHabilitacao{1, true, false},
+                                           CasoHabilitacao{2, false, true},
+                                           CasoHabilitacao{3, false, false}));
+
+TEST_F(DialogoPreferencias, TrackBarMapsToTheDelay) {
+    struct Caso {
+        int intervalo;
+        int posicao;
+        int guardado;
+    };
+    for (Caso caso : {Caso{1050, 10, 1000}, Caso{50, 1, 100}, Caso{100, 1, 100},
+                      Caso{5000, 50, 5000}, Caso{9999, 50, 5000}}) {
+        dialogo.trbVelocidade->setValue(caso.intervalo / 100);
+        EXPECT_EQ(dialogo.trbVelocidade->value(), caso.posicao) << caso.intervalo;
+        dialogo.show();
+        dialogo.btnOK->click();
+        EXPECT_EQ(g.Config.Intervalo, caso.guardado) << caso.intervalo;
+    }
+}
+
+TEST_F(DialogoPreferencias, TypedLevelIsBroughtIntoRange) {
+    struct Caso {
+        const char* digitado;
+        int guardado;
+    };
+    for (Caso caso : {Caso{"35", 20}, Caso{"abc", 0}, Caso{"-4", 0}, Caso{"7", 7},
+                      Caso{"99999999999", 20}, Caso{"", 0}}) {
+        dialogo.show();
+        digitaNivel(QString::fromLatin1(caso.digitado));
+        EXPECT_EQ(dialogo.speDificuldade->text(), QString::fromLatin1(caso.digitado));
+        // Enter in the field confirms the dialog.
+        QTest::keyClick(dialogo.speDificuldade, Qt::Key_Return);
+        EXPECT_FALSE(dialogo.isVisible()) << caso.digitado;
+        EXPECT_EQ(g.Config.Dificuldade, caso.guardado) << caso.digitado;
+        EXPECT_TRUE(g.NivelMudou);
+    }
+}
+
+TEST_F(DialogoPreferencias, LevelFlagFollowsEveryChangeOfTheField) {
+    g.NivelMudou = true; // as the first activation's copy leaves it
+    dialogo.show();
+    EXPECT_FALSE(g.NivelMudou);
+    dialogo.edtNomJog1->setText(QStringLiteral("Other"));
+    dialogo.trbVelocidade->setValue(30);
+    EXPECT_FALSE(g.NivelMudou);
+
+    // Changed and set back to the old value: still a change.
+    QTest::keyClick(dialogo.speDificuldade, Qt::Key_Up);
+    EXPECT_EQ(dialogo.speDificuldade->value(), 6);
+    EXPECT_TRUE(g.NivelMudou);
+    QTest::keyClick(dialogo.speDificuldade, Qt::Key_Down);
+    dialogo.btnOK->click();
+    EXPECT_TRUE(g.NivelMudou);
+    EXPECT_EQ(g.Config.Dificuldade, 5);
+
+    // A change the user then cancels is still reported to the caller.
+    dialogo.show();
+    EXPECT_FALSE(g.NivelMudou);
+    dialogo.speDificuldade->setValue(9);
+    dialogo.btnCancelar->click();
+    EXPECT_TRUE(g.NivelMudou);
+    EXPECT_EQ(g.Config.Dificuldade, 5);
+}
+
+TEST_F(DialogoPreferencias, CancelStoresNothingAndKeepsTheFields) {
+    dialogo.show();
+    EXPECT_EQ(g.Suspenso, 1);
+    dialogo.edtNomJog1->setText(QStringLiteral("Zed"));
+    dialogo.trbVelocidade->setValue(3);
+    dialogo.chkSom1->setChecked(false);
+    dialogo.speDificuldade->setValue(12);
+    // Escape answers Cancel.
+    QTest::keyClick(dialogo.edtNomJog1, Qt::Key_Escape);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(g.Suspenso, 0);
+
+    EXPECT_EQ(g.Config.NomeJog1.texto(), QStringLiteral("Ana"));
+    EXPECT_EQ(g.Config.Intervalo, 1000);
+    EXPECT_EQ(g.Config.SomLigado, 1);
+    EXPECT_EQ(g.Config.Dificuldade, 5);
+    EXPECT_EQ(visao.redesenhos, 0);
+
+    dialogo.show();
+    EXPECT_EQ(dialogo.edtNomJog1->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(dialogo.trbVelocidade->value(), 3);
+    EXPECT_FALSE(dialogo.chkSom1->isChecked());
+    EXPECT_EQ(dialogo.speDificuldade->value(), 12);
+    dialogo.btnOK->click(); // a later OK stores what was left
+    EXPECT_EQ(g.Config.Intervalo, 300);
+    EXPECT_EQ(g.Config.SomLigado, 0);
+    EXPECT_EQ(g.Config.Dificuldade, 12);
+}
+
+TEST_F(DialogoPreferencias, SuspendedWhileShownWhicheverWayItCloses) {
+    dialogo.show();
+    EXPECT_EQ(g.Suspenso, 1);
+    dialogo.close(); // the close box
+    EXPECT_EQ(g.Suspenso, 0);
+    dialogo.show();
+    dialogo.btnOK->click();
+    EXPECT_EQ(g.Suspenso, 0);
+}
+
+} // namespace
