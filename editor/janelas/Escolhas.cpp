@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QImageReader>
@@ -21,6 +22,54 @@ QPixmap amostraCor(const QColor& cor) {
     QPixmap amostra(16, 16);
     amostra.fill(cor);
     return amostra;
+}
+
+// Qt's font dialog selects its first style when the font's own style name is not in the
+// family's list (DejaVu Sans calls its regular face "Book"): name the style that matches.
+QFont comEstiloDaFamilia(const QFont& fonte) {
+    if (!fonte.styleName().isEmpty()) {
+        return fonte;
+    }
+    const QString familia = fonte.family();
+    const QStringList estilos = QFontDatabase::styles(familia);
+    if (estilos.contains(QFontDatabase::styleString(fonte))) {
+        return fonte;
+    }
+    auto casa = [&](const QString& estilo) {
+        return QFontDatabase::weight(familia, estilo) == fonte.weight() &&
+               QFontDatabase::italic(familia, estilo) == fonte.italic();
+    };
+    // The plain faces first, so a condensed face of the same weight is not taken for it.
+    QStringList candidatos;
+    for (const QString& estilo : estilos) {
+        if (casa(estilo)) {
+            candidatos.append(estilo);
+        }
+    }
+    if (candidatos.isEmpty()) {
+        return fonte;
+    }
+    // Font databases do not always mark an oblique face as italic: go by the name as well.
+    auto simples = [&](const QString& estilo) {
+        for (const char* palavra : {"Condensed", "Expanded", "Narrow"}) {
+            if (estilo.contains(QLatin1String(palavra), Qt::CaseInsensitive)) {
+                return false;
+            }
+        }
+        const bool inclinado = estilo.contains(QStringLiteral("Oblique"), Qt::CaseInsensitive) ||
+                               estilo.contains(QStringLiteral("Italic"), Qt::CaseInsensitive);
+        return inclinado == fonte.italic();
+    };
+    QString escolhido = candidatos.constFirst();
+    for (const QString& estilo : candidatos) {
+        if (simples(estilo)) {
+            escolhido = estilo;
+            break;
+        }
+    }
+    QFont comEstilo = fonte;
+    comEstilo.setStyleName(escolhido);
+    return comEstilo;
 }
 
 } // namespace
@@ -47,9 +96,8 @@ QString EscolhasQt::escolheBitmap(QWidget* pai) {
             previa->clear();
             return;
         }
-        previa->setPixmap(QPixmap::fromImage(imagem.scaled(LadoPrevia - 4, LadoPrevia - 4,
-                                                           Qt::KeepAspectRatio,
-                                                           Qt::SmoothTransformation)));
+        previa->setPixmap(QPixmap::fromImage(imagem.scaled(
+            LadoPrevia - 4, LadoPrevia - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     });
 
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
@@ -61,9 +109,8 @@ QString EscolhasQt::escolheBitmap(QWidget* pai) {
 }
 
 QString EscolhasQt::escolheWave(QWidget* pai) {
-    QString escolhido = QFileDialog::getOpenFileName(pai, QStringLiteral("Open Wave File"),
-                                                     pastaWaves,
-                                                     QStringLiteral("Wave-Files(*.wav)"));
+    QString escolhido = QFileDialog::getOpenFileName(
+        pai, QStringLiteral("Open Wave File"), pastaWaves, QStringLiteral("Wave-Files(*.wav)"));
     if (!escolhido.isEmpty()) {
         pastaWaves = QFileInfo(escolhido).absolutePath();
     }
@@ -71,7 +118,7 @@ QString EscolhasQt::escolheWave(QWidget* pai) {
 }
 
 std::optional<QFont> EscolhasQt::escolheFonte(QWidget* pai, const QFont& inicial, QColor& cor) {
-    QFontDialog dialogo(inicial, pai);
+    QFontDialog dialogo(comEstiloDaFamilia(inicial), pai);
     // Qt's font dialog has no colour of its own: a button beside OK and Cancel adds it.
     dialogo.setOption(QFontDialog::DontUseNativeDialog);
     QColor escolhida = cor;

@@ -17,8 +17,8 @@ constexpr int TamanhoCampo = 200;
 } // namespace
 
 TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      globais(g), mensageiro(m) {
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), globais(g),
+      mensageiro(m) {
     setWindowTitle(QStringLiteral("New set"));
     setFixedSize(357, 147);
     move(298, 201);
@@ -96,7 +96,9 @@ void TfrmCadastro::cmdOKClick() {
     globais.DadosConjunto.Autor.define(autor);
 }
 
-void TfrmCadastro::cmdCancelarClick() { MantemAberto = false; }
+void TfrmCadastro::cmdCancelarClick() {
+    MantemAberto = false;
+}
 
 void TfrmCadastro::done(int resultado) {
     if (!FormClose()) {

@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QShowEvent>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -120,8 +119,8 @@ QToolButton* TfrmConfigurador::criaBotao(const QString& glifo, const QString& te
     botao->setAutoRaise(true);
     botao->setGeometry(x, y, 32, 32);
     botao->setIconSize(QSize(24, 24));
-    botao->setIcon(QIcon::fromTheme(
-        tema, QIcon(QStringLiteral(":/deckwright/glyphs/%1.png").arg(glifo))));
+    botao->setIcon(
+        QIcon::fromTheme(tema, QIcon(QStringLiteral(":/deckwright/glyphs/%1.png").arg(glifo))));
     botao->setToolTip(dica);
     // Tool buttons take no focus, so the focus stays on the current card.
     botao->setFocusPolicy(Qt::NoFocus);
@@ -286,12 +285,14 @@ void TfrmConfigurador::ligaComandos() {
     connect(DBImage2, &plataforma::ImagemCarta::recebeuFoco, this,
             [this] { DBImage1Enter(DBImage2); });
 
-    controlesEdicao = {DBImage1,    DBImage2,  btnImagem, btnDuplicar, btnSom,
-                       btnTocarSom, btnTexto,  btnFonte,  btnSalvar,   btnCopiar,
+    controlesEdicao = {DBImage1,    DBImage2,   btnImagem, btnDuplicar, btnSom,
+                       btnTocarSom, btnTexto,   btnFonte,  btnSalvar,   btnCopiar,
                        btnAnterior, btnProximo, memTexto};
 }
 
-void TfrmConfigurador::defineDialogos(const Dialogos& d) { dialogos = d; }
+void TfrmConfigurador::defineDialogos(const Dialogos& d) {
+    dialogos = d;
+}
 
 // ---- Activation, keys, focus ----
 
@@ -358,7 +359,9 @@ void TfrmConfigurador::closeEvent(QCloseEvent* evento) {
 
 // ---- Pages ----
 
-Pagina TfrmConfigurador::pagina() const { return {DBImage1->tag(), DBImage2->tag()}; }
+Pagina TfrmConfigurador::pagina() const {
+    return {DBImage1->tag(), DBImage2->tag()};
+}
 
 void TfrmConfigurador::definePagina(Pagina nova) {
     DBImage1->defineTag(nova.esquerda);
@@ -379,8 +382,9 @@ void TfrmConfigurador::InicImages() {
     Label3->adjustSize();
 
     auto imagemDe = [this](int slot) -> QString {
-        return SlotValido(slot) ? globais.ConjuntoEditado.Elementos[static_cast<size_t>(slot)].Imagem
-                                : QString();
+        return SlotValido(slot)
+                   ? globais.ConjuntoEditado.Elementos[static_cast<size_t>(slot)].Imagem
+                   : QString();
     };
     if (esquerda > -1) {
         DBImage1->show();
@@ -447,15 +451,23 @@ void TfrmConfigurador::defineEdicao(bool ligada) {
     mnSalvar->setEnabled(ligada);
 }
 
-void TfrmConfigurador::InibeControles() { defineEdicao(false); }
+void TfrmConfigurador::InibeControles() {
+    defineEdicao(false);
+}
 
-void TfrmConfigurador::HabilitaControles() { defineEdicao(true); }
+void TfrmConfigurador::HabilitaControles() {
+    defineEdicao(true);
+}
 
-bool TfrmConfigurador::edicaoHabilitada() const { return btnSalvar->isEnabled(); }
+bool TfrmConfigurador::edicaoHabilitada() const {
+    return btnSalvar->isEnabled();
+}
 
 // ---- Exit and help ----
 
-void TfrmConfigurador::mnSairClick() { close(); }
+void TfrmConfigurador::mnSairClick() {
+    close();
+}
 
 void TfrmConfigurador::mnTopicosClick() {
     protege([this] { janelaAjuda->abre(globais.PastaPrograma + uRecursos::ArquivoAjuda); });
@@ -675,9 +687,13 @@ void TfrmConfigurador::mostraProgresso(int maximo, const QString& legenda) {
     lblProgresso->show();
 }
 
-void TfrmConfigurador::defineMaximo(int maximo) { Progresso->setMaximum(maximo); }
+void TfrmConfigurador::defineMaximo(int maximo) {
+    Progresso->setMaximum(maximo);
+}
 
-void TfrmConfigurador::definePosicao(int posicao) { Progresso->setValue(posicao); }
+void TfrmConfigurador::definePosicao(int posicao) {
+    Progresso->setValue(posicao);
+}
 
 void TfrmConfigurador::escondeProgresso() {
     Progresso->hide();

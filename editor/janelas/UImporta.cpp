@@ -38,15 +38,12 @@ TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* p
     setTabOrder(cmdOK, cmdCancelar);
     setTabOrder(cmdCancelar, lstImporta);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] {
-        mensageiro.protege(this, [this] { cmdOKClick(); });
-    });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        mensageiro.protege(this, [this] { cmdCancelarClick(); });
-    });
-    connect(lstImporta, &QListWidget::itemDoubleClicked, this, [this] {
-        mensageiro.protege(this, [this] { cmdOKClick(); });
-    });
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { mensageiro.protege(this, [this] { cmdOKClick(); }); });
+    connect(cmdCancelar, &QPushButton::clicked, this,
+            [this] { mensageiro.protege(this, [this] { cmdCancelarClick(); }); });
+    connect(lstImporta, &QListWidget::itemDoubleClicked, this,
+            [this] { mensageiro.protege(this, [this] { cmdOKClick(); }); });
 }
 
 void TfrmImporta::showEvent(QShowEvent* evento) {

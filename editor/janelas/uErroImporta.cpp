@@ -9,13 +9,13 @@
 namespace deckwright {
 
 TfrmErroImporta::TfrmErroImporta(QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      linhasErro{QString()} {
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), linhasErro{
+                                                                                    QString()} {
     setWindowTitle(QStringLiteral("Import errors"));
     setFixedSize(480, 260);
 
-    btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                            QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
+                            this);
     btnOK->setDefault(true);
     grpErros = new QGroupBox(QStringLiteral("Import errors :"), this);
     memErros = new QPlainTextEdit(grpErros);
@@ -45,8 +45,12 @@ void TfrmErroImporta::limpa() {
     mostraLinhas();
 }
 
-void TfrmErroImporta::btnOKClick() { accept(); }
+void TfrmErroImporta::btnOKClick() {
+    accept();
+}
 
-void TfrmErroImporta::mostraLinhas() { memErros->setPlainText(linhasErro.join(u'\n')); }
+void TfrmErroImporta::mostraLinhas() {
+    memErros->setPlainText(linhasErro.join(u'\n'));
+}
 
 } // namespace deckwright

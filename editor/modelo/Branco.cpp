@@ -1,6 +1,7 @@
 #include "editor/modelo/Branco.h"
 
 #include <QVector>
+#include <cstring>
 
 namespace deckwright {
 
@@ -8,9 +9,9 @@ namespace {
 
 QVector<QRgb> tabelaCores() {
     QVector<QRgb> tabela(256);
-    const QRgb primeiras[10] = {qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),
-                                qRgb(128, 128, 0),   qRgb(0, 0, 128),     qRgb(128, 0, 128),
-                                qRgb(0, 128, 128),   qRgb(192, 192, 192), qRgb(192, 220, 192),
+    const QRgb primeiras[10] = {qRgb(0, 0, 0),      qRgb(128, 0, 0),     qRgb(0, 128, 0),
+                                qRgb(128, 128, 0),  qRgb(0, 0, 128),     qRgb(128, 0, 128),
+                                qRgb(0, 128, 128),  qRgb(192, 192, 192), qRgb(192, 220, 192),
                                 qRgb(166, 202, 240)};
     const QRgb ultimas[10] = {qRgb(255, 251, 240), qRgb(160, 160, 164), qRgb(128, 128, 128),
                               qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(255, 255, 0),
@@ -31,7 +32,11 @@ QVector<QRgb> tabelaCores() {
 QImage BMPBRANCO() {
     QImage branco(82, 82, QImage::Format_Indexed8);
     branco.setColorTable(tabelaCores());
-    branco.fill(255);
+    // Rows are padded to whole words; the writer copies the padding too, so it must be zero.
+    std::memset(branco.bits(), 0, static_cast<size_t>(branco.sizeInBytes()));
+    for (int y = 0; y < branco.height(); ++y) {
+        std::memset(branco.scanLine(y), 255, static_cast<size_t>(branco.width()));
+    }
     // 96 dots per inch, as the resource was drawn.
     branco.setDotsPerMeterX(3780);
     branco.setDotsPerMeterY(3780);

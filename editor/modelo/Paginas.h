@@ -24,7 +24,9 @@ Pagina Proxima(Pagina pagina);
 Pagina Anterior(Pagina pagina);
 
 // The slots the table holds; the hidden left card's -1 is none of them.
-inline bool SlotValido(int t) { return t >= 0 && t <= 40; }
+inline bool SlotValido(int t) {
+    return t >= 0 && t <= 40;
+}
 
 // The file number n(t) the card commands use: every Duplo other than 0 counts as double.
 int NumeroArquivoSlot(const comum::TDadosConjunto& dados, int t);

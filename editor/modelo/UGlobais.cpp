@@ -26,7 +26,9 @@ void GravaSetCfg(const Globais& globais) {
                               globais.DadosConjunto.paraBytes());
 }
 
-bool ExisteDiretorio(const QString& Path) { return !plataforma::buscaEntradas(Path).isEmpty(); }
+bool ExisteDiretorio(const QString& Path) {
+    return !plataforma::buscaEntradas(Path).isEmpty();
+}
 
 QString LinhaErroArquivo(const QString& caminho) {
     return uRecursos::ArquivoNaoExiste.arg(caminho + QStringLiteral(" "));

@@ -311,9 +311,9 @@ TEST_F(ComandosCarta, ReadOnlyCardFileStaysAsItWas) {
 class CartaoTexto : public ComandosCarta {
 protected:
     QImage esperado(const deckwright::TfrmConfigurador::FonteDesenho& f) {
-        return rgb(deckwright::DesenhaTextoCartao(
-            deckwright::BMPBRANCO(), deckwright::LinhasMostradas(*janela().memTexto), f.fonte,
-            f.cor));
+        return rgb(deckwright::DesenhaTextoCartao(deckwright::BMPBRANCO(),
+                                                  deckwright::LinhasMostradas(*janela().memTexto),
+                                                  f.fonte, f.cor));
     }
 };
 

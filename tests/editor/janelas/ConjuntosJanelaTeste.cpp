@@ -6,9 +6,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -72,10 +72,10 @@ TEST_F(NovoConjunto, RefusesBlankAndExistingNamesAndChecksAgainOnTheNextOK) {
         QString nome;
         QString texto;
     };
-    for (const Caso& caso : {Caso{QStringLiteral("   "), rec::NomeVazio},
-                             Caso{QStringLiteral("\t\n"), rec::NomeVazio},
-                             Caso{QStringLiteral(" Animais "), rec::NomeExistente},
-                             Caso{QStringLiteral("arquivo"), rec::NomeExistente}}) {
+    for (const Caso& caso :
+         {Caso{QStringLiteral("   "), rec::NomeVazio}, Caso{QStringLiteral("\t\n"), rec::NomeVazio},
+          Caso{QStringLiteral(" Animais "), rec::NomeExistente},
+          Caso{QStringLiteral("arquivo"), rec::NomeExistente}}) {
         mensageiro.limpa();
         recusado(caso.nome, [this] {
             // A second OK with a free name runs every test again and is accepted.
@@ -132,8 +132,8 @@ TEST_F(NovoConjunto, NameThatLeavesTheSetsFolderIsNeverCreatedNorWrittenInto) {
     janela().btnCopiarClick(); // the deck's picture, C00.bmp of A
     const QStringList antes = QDir(programa.caminho()).entryList(QDir::AllEntries | QDir::Hidden);
 
-    for (const QString& nome : {QStringLiteral(".."), QStringLiteral("."),
-                                QStringLiteral("x/../../fora")}) {
+    for (const QString& nome :
+         {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("x/../../fora")}) {
         mensageiro.limpa();
         novo(nome);
         ASSERT_EQ(mensageiro.pedidos.size(), 1u) << nome.toStdString();
@@ -181,9 +181,10 @@ TEST_F(AbreConjunto, SecondSetShowsNoneOfTheFirstSetsPictures) {
     EXPECT_TRUE(imagemSlot(0).isEmpty());
     EXPECT_TRUE(janela().edicaoHabilitada());
     // Open keeps the list: the blank first line, then B's missing picture.
-    EXPECT_EQ(j->frmErroImporta.linhas(),
-              (QStringList{QString(), QStringLiteral("O arquivo ") + ed(QStringLiteral("B/C00.bmp")) +
-                                          QStringLiteral("   não existe.")}));
+    EXPECT_EQ(
+        j->frmErroImporta.linhas(),
+        (QStringList{QString(), QStringLiteral("O arquivo ") + ed(QStringLiteral("B/C00.bmp")) +
+                                    QStringLiteral("   não existe.")}));
     EXPECT_FALSE(janela().Progresso->isVisible());
     EXPECT_FALSE(janela().lblProgresso->isVisible());
 }

@@ -42,9 +42,8 @@ TEST(SlotAtualTeste, FileNumberAndPathsFollowTheSetKind) {
         int slot;
         int arquivo;
     };
-    const Caso casos[] = {{0, 0, 0},  {0, 1, 1},  {0, 2, 1},  {0, 13, 7}, {0, 14, 7},
-                          {0, 40, 20}, {1, 0, 0},  {1, 7, 7},  {1, 40, 40}, {2, 7, 7},
-                          {2, 8, 8},  {255, 3, 3}};
+    const Caso casos[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 1},   {0, 13, 7}, {0, 14, 7}, {0, 40, 20},
+                          {1, 0, 0}, {1, 7, 7}, {1, 40, 40}, {2, 7, 7},  {2, 8, 8},  {255, 3, 3}};
     deckwright::Globais g;
     g.DirConjunto = QStringLiteral("/ed/set/");
     for (const Caso& c : casos) {
@@ -63,7 +62,8 @@ uint32_t le32(const QByteArray& b, int i) {
     return static_cast<uint32_t>(plataforma::leInt32(b.constData() + i));
 }
 uint16_t le16(const QByteArray& b, int i) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[i]) | (static_cast<uint8_t>(b[i + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[i]) |
+                                 (static_cast<uint8_t>(b[i + 1]) << 8));
 }
 
 TEST(BrancoTeste, BlankCardBitmapBytes) {

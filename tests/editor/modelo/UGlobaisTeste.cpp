@@ -68,9 +68,8 @@ TEST_F(CarregaArquivosTeste, NormalSetWithPair7MissingListsOnlyThatPicture) {
     EXPECT_FALSE(CarregaArquivos(g, carga));
 
     ASSERT_EQ(carga.erros.size(), 1);
-    EXPECT_EQ(carga.erros[0],
-              QStringLiteral("O arquivo ") + caminho(QStringLiteral("C07.bmp")) +
-                  QStringLiteral("   não existe."));
+    EXPECT_EQ(carga.erros[0], QStringLiteral("O arquivo ") + caminho(QStringLiteral("C07.bmp")) +
+                                  QStringLiteral("   não existe."));
     EXPECT_TRUE(slot(13).Imagem.isEmpty());
     EXPECT_TRUE(slot(14).Imagem.isEmpty());
     EXPECT_EQ(slot(0).Imagem, caminho(QStringLiteral("C00.bmp")));

@@ -1,0 +1,771 @@
+#include "game/janelas/cartela.h"
+
+#include "game/janelas/UImporta.h"
+#include "game/janelas/Uescolhe.h"
+#include "game/janelas/Uopcoes.h"
+#include "game/regras/UTraducoes.h"
+#include "platform/janelas/JanelaAjuda.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <algorithm>
+
+namespace ludora {
+
+namespace {
+
+namespace T = UTraducoes;
+
+const QColor clGreen(0, 128, 0);
+const QColor clAqua(0, 255, 255);
+const QColor clWhite(255, 255, 255);
+const QColor clBlack(0, 0, 0);
+
+constexpr int LarguraCliente = 704;
+constexpr int AlturaCliente = 509;
+constexpr int LadoCarta = 82;
+constexpr std::array<int, 8> EsquerdaColuna{1, 88, 176, 263, 351, 438, 526, 613};
+constexpr std::array<int, 5> TopoLinha{1, 86, 172, 257, 342};
+// lblTempo is right-aligned and sized to its text: its right edge stays here.
+constexpr int DireitaTempo = 60;
+
+QFont fonteDaJanela(int pixels, bool negrito = false) {
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPixelSize(pixels);
+    fonte.setBold(negrito);
+    return fonte;
+}
+
+void pintaFundo(QWidget* controle, const QColor& fundo, const QColor& texto) {
+    QPalette paleta = controle->palette();
+    paleta.setColor(QPalette::Window, fundo);
+    paleta.setColor(QPalette::WindowText, texto);
+    paleta.setColor(QPalette::Text, texto);
+    paleta.setColor(QPalette::ButtonText, texto);
+    controle->setPalette(paleta);
+    controle->setAutoFillBackground(true);
+}
+
+void pintaTexto(QLabel* rotulo, const QColor& cor) {
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    rotulo->setPalette(paleta);
+}
+
+QLabel* criaRotulo(QWidget* pai, const QString& texto, int x, int y) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->move(x, y);
+    pintaTexto(rotulo, clAqua);
+    rotulo->adjustSize();
+    return rotulo;
+}
+
+QGroupBox* criaGrupo(QWidget* pai, const QString& titulo, const QRect& lugar) {
+    auto* grupo = new QGroupBox(titulo, pai);
+    grupo->setGeometry(lugar);
+    pintaFundo(grupo, clBlack, clAqua);
+    return grupo;
+}
+
+QProgressBar* criaBarra(QWidget* pai) {
+    auto* barra = new QProgressBar(pai);
+    barra->setGeometry(143, 43, 120, 15);
+    barra->setRange(0, 100);
+    barra->setValue(0);
+    barra->setTextVisible(false);
+    return barra;
+}
+
+// An item that shows a key which another item of the same command answers; Qt fires
+// neither of two active actions that share a key, so this one never takes it.
+void mostraTecla(QAction* item, const QKeySequence& tecla) {
+    item->setShortcut(tecla);
+    item->setShortcutContext(Qt::WidgetShortcut);
+}
+
+} // namespace
+
+TForm1::TForm1(Globais& globais, plataforma::Mensageiro& m, plataforma::TocadorSom& t, QWidget* pai)
+    : QMainWindow(pai), g(globais), cartela(globais, *this), mensageiro(m), tocador(t) {
+    encerraPrograma = [] { QCoreApplication::quit(); };
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/ludora/icone.png")));
+    setFont(fonteDaJanela(11));
+    capa = QImage(QStringLiteral(":/ludora/BMPCAPA.bmp"));
+    if (capa.isNull()) {
+        // The cover resource is missing: a plain cover of its size stands in.
+        capa = QImage(87, 89, QImage::Format_RGB32);
+        capa.fill(clAqua);
+    }
+    montaJanela();
+    montaMenus();
+    montada = true;
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::montaJanela() {
+    auto* cliente = new QWidget(this);
+    cliente->setFixedSize(LarguraCliente, AlturaCliente);
+    setCentralWidget(cliente);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Panel1 = new QWidget(cliente);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 704, 434);
+    pintaFundo(Panel1, clGreen, clBlack);
+
+    PnBaralho = new QWidget(Panel1);
+    PnBaralho->setObjectName(QStringLiteral("PnBaralho"));
+    PnBaralho->setGeometry(4, 5, 700, 430);
+    pintaFundo(PnBaralho, clGreen, clBlack);
+    PnBaralho->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PnBaralho, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& ponto) { PopupMenu1->popup(PnBaralho->mapToGlobal(ponto)); });
+
+    for (int n = 1; n <= 40; ++n) {
+        auto* carta =
+            new plataforma::ImagemCarta(plataforma::ImagemCarta::Modo::Centrado, PnBaralho);
+        carta->setObjectName(QStringLiteral("Image%1").arg(n));
+        carta->defineTag(n);
+        carta->setGeometry(EsquerdaColuna[static_cast<size_t>((n - 1) % 8)],
+                           TopoLinha[static_cast<size_t>((n - 1) / 8)], LadoCarta, LadoCarta);
+        connect(carta, &plataforma::ImagemCarta::clicado, this,
+                [this, carta] { image1Click(carta); });
+        connect(carta, &plataforma::ImagemCarta::teclaPressionada, this,
+                [this, carta](int tecla, Qt::KeyboardModifiers) { Image1KeyDown(carta, tecla); });
+        Image[static_cast<size_t>(n)] = carta;
+        if (n > 1) {
+            setTabOrder(Image[static_cast<size_t>(n - 1)], carta);
+        }
+    }
+    Image[1]->setFocus();
+
+    PanelPausa = new QLabel(QStringLiteral(" -- Press P to continue --"), Panel1);
+    PanelPausa->setObjectName(QStringLiteral("PanelPausa"));
+    PanelPausa->setGeometry(97, 190, 513, 63);
+    PanelPausa->setFrameStyle(QFrame::Box | QFrame::Raised);
+    PanelPausa->setLineWidth(2);
+    PanelPausa->setMidLineWidth(1);
+    PanelPausa->setAlignment(Qt::AlignCenter);
+    // The platform's face colour, not the board's green.
+    const QPalette padrao = QApplication::palette();
+    pintaFundo(PanelPausa, padrao.color(QPalette::Button), padrao.color(QPalette::ButtonText));
+    PanelPausa->setFont(fonteDaJanela(13, true));
+    PanelPausa->raise();
+    PanelPausa->hide();
+
+    Panel2 = new QWidget(cliente);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(0, 434, 704, 75);
+    pintaFundo(Panel2, clBlack, clAqua);
+    montaPlacar(Panel2);
+
+    tmMarcaJogada = new QTimer(this);
+    tmMarcaJogada->setInterval(0);
+    connect(tmMarcaJogada, &QTimer::timeout, this, &TForm1::tmMarcaJogadaTimer);
+    tmTempo = new QTimer(this);
+    tmTempo->setInterval(0);
+    connect(tmTempo, &QTimer::timeout, this, &TForm1::tmTempoTimer);
+
+    layout()->activate();
+}
+
+void TForm1::montaPlacar(QWidget* placar) {
+    grbJg1 = criaGrupo(placar, QStringLiteral(" Player 1 "), QRect(5, 4, 270, 65));
+    lblNmJg1 = criaRotulo(grbJg1, QStringLiteral("Nome :"), 16, 16);
+    lblErrJg1 = criaRotulo(grbJg1, QStringLiteral("Erros :"), 16, 31);
+    lblPtoJg1 = criaRotulo(grbJg1, QStringLiteral("Pontos :"), 16, 46);
+    lblJogador1 = criaRotulo(grbJg1, QString(), 67, 16);
+    lblJogadas1 = criaRotulo(grbJg1, QStringLiteral("0"), 67, 31);
+    lblPtJg1 = criaRotulo(grbJg1, QStringLiteral("0"), 67, 46);
+    pgbJg1 = criaBarra(grbJg1);
+
+    grpTempo = criaGrupo(placar, QStringLiteral(" Time "), QRect(280, 4, 145, 65));
+    lblTempo = criaRotulo(grpTempo, QStringLiteral("0"), 0, 30);
+    lblTempo->setFont(fonteDaJanela(19));
+    lblTempo->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblTempo->adjustSize();
+    lblTempo->move(DireitaTempo - lblTempo->width(), 30);
+    lblSegundos = criaRotulo(grpTempo, QStringLiteral("segundos"), 68, 36);
+
+    grbJg2 = criaGrupo(placar, QStringLiteral(" Player 2 "), QRect(430, 4, 270, 65));
+    lblNmJg2 = criaRotulo(grbJg2, QStringLiteral("Nome :"), 16, 16);
+    lblErrJg2 = criaRotulo(grbJg2, QStringLiteral("Erros :"), 16, 31);
+    lblPtoJg2 = criaRotulo(grbJg2, QStringLiteral("Pontos :"), 16, 47);
+    lblJogador2 = criaRotulo(grbJg2, QString(), 64, 16);
+    lblJogadas2 = criaRotulo(grbJg2, QStringLiteral("0"), 64, 31);
+    lblPtJg2 = criaRotulo(grbJg2, QStringLiteral("0"), 64, 47);
+    pgbJg2 = criaBarra(grbJg2);
+}
+
+void TForm1::montaMenus() {
+    QMenuBar* mnPrincipal = menuBar();
+    mnPrincipal->setObjectName(QStringLiteral("mnPrincipal"));
+    // Menus use the desktop's menu font, not the window's small one.
+    mnPrincipal->setFont(QApplication::font());
+
+    mnJogo = mnPrincipal->addMenu(QStringLiteral("&Jogo"));
+    mnNovo = mnJogo->addAction(QStringLiteral("&Novo"));
+    mnNovo->setShortcut(QKeySequence(Qt::Key_F2));
+    N1 = mnJogo->addSeparator();
+    mnTipoJogo = mnJogo->addAction(QStringLiteral("&Tipo de Jogo..."));
+    mnTipoJogo->setShortcut(QKeySequence(Qt::Key_F4));
+    mnMostraTodos = mnJogo->addAction(QStringLiteral("&Mostrar todas cartas"));
+    mnMostraTodos->setShortcut(QKeySequence(Qt::Key_F5));
+    mnPausa = mnJogo->addAction(QStringLiteral("&Pausa"));
+    // P is taken in keyPressEvent, where P alone and Shift+P can be told apart.
+    mostraTecla(mnPausa, QKeySequence(Qt::Key_P));
+    N5 = mnJogo->addSeparator();
+    Preferncias1 = mnJogo->addAction(QStringLiteral("Pre&ferences..."));
+    Preferncias1->setShortcut(QKeySequence(Qt::Key_F6));
+    N3 = mnJogo->addSeparator();
+    mnSair = mnJogo->addAction(QStringLiteral("Sai&r"));
+    mnSair->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    mnedicoes = mnPrincipal->addMenu(QStringLiteral("Edições"));
+    mnescolher = mnedicoes->addAction(QStringLiteral("&Escolher..."));
+    Criar1 = mnedicoes->addAction(QStringLiteral("Edit..."));
+
+    Sound1 = mnPrincipal->addAction(QStringLiteral("&Sound"));
+
+    mnAjuda = mnPrincipal->addMenu(QStringLiteral("&Help"));
+    mnAjudaCartela = mnAjuda->addAction(QIcon(QStringLiteral(":/ludora/ajuda.png")),
+                                        QStringLiteral("Aj&uda do Jogo da Memória"));
+    mnAjudaCartela->setShortcut(QKeySequence(Qt::Key_F1));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    mnNovo2 = PopupMenu1->addAction(QStringLiteral("&Novo"));
+    mostraTecla(mnNovo2, QKeySequence(Qt::Key_F2));
+    N6 = PopupMenu1->addSeparator();
+    mnescolher1 = PopupMenu1->addAction(QStringLiteral("&Escolher Conjunto..."));
+    mnTipodeJogo1 = PopupMenu1->addAction(QStringLiteral("&Tipo de Jogo..."));
+    mostraTecla(mnTipodeJogo1, QKeySequence(Qt::Key_F4));
+    mnMostraTodos1 = PopupMenu1->addAction(QStringLiteral("&Mostrar todas cartas"));
+    mostraTecla(mnMostraTodos1, QKeySequence(Qt::Key_F5));
+    mnPausa1 = PopupMenu1->addAction(QStringLiteral("&Pausa"));
+    mostraTecla(mnPausa1, QKeySequence(Qt::Key_P));
+    N7 = PopupMenu1->addSeparator();
+    mnopcoes2 = PopupMenu1->addAction(QStringLiteral("&Preferências..."));
+    // F3 works only while the focus is on the card panel or one of its cards.
+    mnopcoes2->setShortcut(QKeySequence(Qt::Key_F3));
+    mnopcoes2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    PnBaralho->addAction(mnopcoes2);
+    N4 = PopupMenu1->addSeparator();
+    mnSair1 = PopupMenu1->addAction(QStringLiteral("Sai&r"));
+    mostraTecla(mnSair1, QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    auto liga = [this](QAction* item, auto manipulador) {
+        connect(item, &QAction::triggered, this, [this, manipulador] {
+            mensageiro.protege(this, manipulador);
+            atualizaTela();
+        });
+    };
+    auto novo = [this] { cartela.mnNovoClick(); };
+    auto mostraTodos = [this] { cartela.mnMostraTodosClick(); };
+    auto pausa = [this] { cartela.mnPausaClick(); };
+    auto escolher = [this] { mnescolherClick(); };
+    auto tipoJogo = [this] { mnTipoJogoClick(); };
+    auto sair = [this] { mnSairClick(); };
+    liga(mnNovo, novo);
+    liga(mnNovo2, novo);
+    liga(mnTipoJogo, tipoJogo);
+    liga(mnTipodeJogo1, tipoJogo);
+    liga(mnMostraTodos, mostraTodos);
+    liga(mnMostraTodos1, mostraTodos);
+    liga(mnPausa, pausa);
+    liga(mnPausa1, pausa);
+    liga(Preferncias1, [this] { Preferncias1Click(); });
+    liga(mnopcoes2, [this] { mnopcoes2Click(); });
+    liga(mnSair, sair);
+    liga(mnSair1, sair);
+    liga(mnescolher, escolher);
+    liga(mnescolher1, escolher);
+    liga(Criar1, [this] { mnCriarClick(); });
+    liga(Sound1, [this] { Sound1Click(); });
+    liga(mnAjudaCartela, [this] { mnAjudaCartelaClick(); });
+}
+
+void TForm1::defineDialogos(TfrmEscolhe* escolhe, TfrmOpcoes* opcoes, TfrmImporta* importa) {
+    frmEscolhe = escolhe;
+    frmOpcoes = opcoes;
+    frmImporta = importa;
+    if (frmEscolhe) {
+        frmEscolhe->aoEncerrar = [this] {
+            saindoSemGravar = true;
+            if (encerraPrograma) {
+                encerraPrograma();
+            }
+        };
+    }
+}
+
+// ---- Form events ----
+
+void TForm1::FormCreate() {
+    if (!mensageiro.protege(this, [this] { CarregaConfig(g.Config); })) {
+        // An unreadable settings file: the game still starts, with the defaults.
+        ConfigPadrao(g.Config);
+    }
+    if (g.PastaPrograma.isEmpty()) {
+        g.PastaPrograma = QCoreApplication::applicationDirPath() + QStringLiteral("/");
+    }
+    g.DirEd = g.PastaPrograma + QStringLiteral("Ed/");
+    comum::InicConjunto(g.Conjunto);
+    // The random generator was seeded from the clock when main created the Globais.
+    g.TipoJogo = 3;
+}
+
+void TForm1::FormShow() {
+    if (mostrada) {
+        return;
+    }
+    mostrada = true;
+    g.Ocupado = 1;
+    defineIntervaloMarcaJogada(0);
+    mensageiro.protege(this, [this] { cartela.Preenche_Images(); });
+    g.RelogioAtivo = 0;
+    setWindowTitle(QStringLiteral("Quillon Memory Game 2.0"));
+    if (QScreen* tela = screen()) {
+        QRect area = tela->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TForm1::FormActivate() {
+    if (ativada) {
+        return;
+    }
+    ativada = true;
+    mensageiro.protege(this, [this] {
+        if (frmOpcoes) {
+            frmOpcoes->edtNomJog1->setText(g.Config.NomeJog1.texto());
+            frmOpcoes->edtNomJog2->setText(g.Config.NomeJog2.texto());
+            // The slider holds the position within its own range.
+            frmOpcoes->trbVelocidade->setValue(g.Config.Intervalo / 100);
+            frmOpcoes->chkSom1->setChecked(g.Config.SomLigado == 1);
+            frmOpcoes->speDificuldade->setValue(g.Config.Dificuldade);
+        }
+        cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
+        defineLegendas();
+        g.PrimeiraVez = 1;
+        cartela.NovoJogo();
+        atualizaTela();
+        if (frmEscolhe) {
+            frmEscolhe->exec();
+            if (saindoSemGravar) {
+                return;
+            }
+        }
+        g.Ocupado = 0;
+    });
+    atualizaTela();
+}
+
+void TForm1::defineLegendas() {
+    grbJg1->setTitle(T::grbJg1);
+    lblNmJg1->setText(T::lblNmJg1);
+    lblErrJg1->setText(T::lblErrJg1);
+    lblPtoJg1->setText(T::lblPtoJg1);
+    grpTempo->setTitle(T::grpTempo);
+    lblSegundos->setText(T::lblSegundos);
+    grbJg2->setTitle(T::grbJg2);
+    lblNmJg2->setText(T::lblNmJg2);
+    lblErrJg2->setText(T::lblErrJg2);
+    lblPtoJg2->setText(T::lblPtoJg2);
+    for (QLabel* rotulo :
+         {lblNmJg1, lblErrJg1, lblPtoJg1, lblSegundos, lblNmJg2, lblErrJg2, lblPtoJg2}) {
+        rotulo->adjustSize();
+    }
+    PanelPausa->setText(T::PanelPausa);
+    mnJogo->setTitle(T::mnJogo);
+    mnNovo->setText(T::mnNovo);
+    mnTipoJogo->setText(T::mnTipoJogo);
+    mnMostraTodos->setText(T::mnMostraTodos);
+    mnPausa->setText(T::mnPausa);
+    mnSair->setText(T::mnSair);
+    mnedicoes->setTitle(T::mnedicoes);
+    mnescolher->setText(T::mnescolher);
+    mnAjudaCartela->setText(T::mnAjudaCartela);
+    mnNovo2->setText(T::mnNovo);
+    mnTipodeJogo1->setText(T::mnTipoJogo);
+    mnMostraTodos1->setText(T::mnMostraTodos);
+    mnPausa1->setText(T::mnPausa);
+    mnSair1->setText(T::mnSair);
+    mnopcoes2->setText(T::mnopcoes2);
+    mnescolher1->setText(T::mnescolher);
+}
+
+void TForm1::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (!mostrada) {
+        FormShow();
+        // The start-up steps run nested dialogs: they wait for the event loop, not for
+        // the window manager, which may never activate the window.
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+bool TForm1::event(QEvent* evento) {
+    const bool tratado = QMainWindow::event(evento);
+    if (evento->type() == QEvent::WindowUnblocked) {
+        retomaAtivacao();
+    }
+    return tratado;
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ajuda && evento->type() == QEvent::Hide) {
+        retomaAtivacao();
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+// A closed dialog, message box or help window hands the keyboard back to the game, also
+// where no window manager does it; otherwise the menu keys would stay dead.
+void TForm1::retomaAtivacao() {
+    if (!isVisible() || isMinimized()) {
+        return;
+    }
+    QWidget* ativa = QApplication::activeWindow();
+    if (!ativa || !ativa->isVisible()) {
+        activateWindow();
+    }
+}
+
+void TForm1::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && mostrada && !ativada) {
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+    if (saindoSemGravar) {
+        evento->accept();
+        return;
+    }
+    bool gravou = false;
+    mensageiro.protege(this, [this, &gravou] {
+        if (!mensageiro.pergunta(this, T::Sair, T::TituloSair)) {
+            return;
+        }
+        GravaConfig(g.Config);
+        gravou = true;
+    });
+    if (!gravou) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    if (encerraPrograma) {
+        encerraPrograma();
+    }
+}
+
+// ---- Cards and keyboard ----
+
+void TForm1::image1Click(plataforma::ImagemCarta* carta) {
+    mensageiro.protege(this, [this, carta] {
+        cartela.Mostra_Carta(carta->tag());
+        PnBaralho->setFocus(Qt::MouseFocusReason);
+    });
+    atualizaTela();
+}
+
+void TForm1::Image1KeyDown(plataforma::ImagemCarta* carta, int tecla) {
+    switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        mensageiro.protege(this, [this, carta] { cartela.Mostra_Carta(carta->tag()); });
+        atualizaTela();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveFoco(carta, true);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        moveFoco(carta, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::FormKeyPress(QChar caractere) {
+    if (caractere == QLatin1Char('P') || caractere == QLatin1Char('p')) {
+        mensageiro.protege(this, [this] { cartela.mnPausaClick(); });
+        atualizaTela();
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* evento) {
+    const Qt::KeyboardModifiers modificadores = evento->modifiers() & ~Qt::KeypadModifier;
+    if (evento->key() == Qt::Key_P && modificadores == Qt::NoModifier) {
+        // P alone is the Pause items' key: a disabled item takes it and does nothing, and
+        // it never also arrives as a typed character.
+        if (mnPausa->isEnabled()) {
+            mnPausa->trigger();
+        }
+        evento->accept();
+        return;
+    }
+    if (!(modificadores & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !evento->text().isEmpty()) {
+        FormKeyPress(evento->text().at(0));
+    }
+    QMainWindow::keyPressEvent(evento);
+}
+
+bool TForm1::focusNextPrevChild(bool proximo) {
+    auto* atual = qobject_cast<plataforma::ImagemCarta*>(QApplication::focusWidget());
+    if (atual && atual->parentWidget() == PnBaralho) {
+        moveFoco(atual, proximo);
+    } else if (auto* carta = cartaNoTabuleiro(proximo ? 0 : 41, proximo)) {
+        carta->setFocus(proximo ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+}
+
+plataforma::ImagemCarta* TForm1::cartaNoTabuleiro(int inicio, bool proximo) const {
+    for (int passo = 1; passo <= 40; ++passo) {
+        int celula =
+            proximo ? (inicio - 1 + passo) % 40 + 1 : ((inicio - 1 - passo) % 40 + 40) % 40 + 1;
+        plataforma::ImagemCarta* carta = Image[static_cast<size_t>(celula)];
+        if (!carta->isHidden()) {
+            return carta;
+        }
+    }
+    return nullptr;
+}
+
+void TForm1::moveFoco(plataforma::ImagemCarta* origem, bool proximo) {
+    if (auto* carta = cartaNoTabuleiro(origem->tag(), proximo)) {
+        carta->setFocus(proximo ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+}
+
+plataforma::ImagemCarta* TForm1::Busca_Controle(int celula, QWidget* painel) const {
+    if (!painel) {
+        return nullptr;
+    }
+    for (QObject* filho : painel->children()) {
+        auto* carta = qobject_cast<plataforma::ImagemCarta*>(filho);
+        if (carta && carta->tag() == celula) {
+            return carta;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Timers ----
+
+void TForm1::tmMarcaJogadaTimer() {
+    mensageiro.protege(this, [this] { cartela.tmMarcaJogadaTimer(); });
+    atualizaTela();
+}
+
+void TForm1::tmTempoTimer() {
+    mensageiro.protege(this, [this] { cartela.tmTempoTimer(); });
+    atualizaTela();
+}
+
+void TForm1::defineIntervalo(QTimer* timer, int ms) {
+    if (ms <= 0) {
+        timer->stop();
+        timer->setInterval(0);
+        return;
+    }
+    // Setting the interval a running timer already has
+    // does not restart its count.
+    if (timer->isActive() && timer->interval() == ms) {
+        return;
+    }
+    timer->start(ms);
+}
+
+// ---- Menu commands ----
+
+void TForm1::mnSairClick() {
+    close();
+}
+
+void TForm1::mnescolherClick() {
+    if (!frmImporta) {
+        return;
+    }
+    if (frmImporta->exec() != QDialog::Accepted) {
+        return;
+    }
+    if (mensageiro.pergunta(this, T::MudancaEdicao, T::TituloMudancaEdicao)) {
+        g.Ocupado = 1;
+        cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
+        cartela.NovoJogo();
+        g.Ocupado = 0;
+    }
+}
+
+void TForm1::mnTipoJogoClick() {
+    if (frmEscolhe) {
+        frmEscolhe->exec();
+    }
+}
+
+void TForm1::Preferncias1Click() {
+    preferencias();
+}
+
+void TForm1::mnopcoes2Click() {
+    preferencias();
+}
+
+void TForm1::preferencias() {
+    if (!frmOpcoes) {
+        return;
+    }
+    frmOpcoes->exec();
+    atualizaTela();
+    if (g.NivelMudou) {
+        mensageiro.informa(this, T::NivelMudou, T::TituloNivelMudou);
+        g.Ocupado = 1;
+        cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
+        cartela.NovoJogo();
+        g.Ocupado = 0;
+    }
+}
+
+void TForm1::mnCriarClick() {
+    // No shell and no waiting: whether the editor starts is its own affair.
+    QProcess::startDetached(g.PastaPrograma + QStringLiteral("Deckwright"), QStringList());
+}
+
+void TForm1::Sound1Click() {
+    if (frmOpcoes) {
+        frmOpcoes->chkSom1->setChecked(!frmOpcoes->chkSom1->isChecked());
+    }
+}
+
+void TForm1::mnAjudaCartelaClick() {
+    if (!ajuda) {
+        ajuda = new plataforma::JanelaAjuda(this);
+        ajuda->installEventFilter(this);
+    }
+    ajuda->abre(g.PastaPrograma + T::ArquivoAjuda);
+}
+
+// ---- What the rules ask of the window ----
+
+void TForm1::carregaImagem(int celula, const QString& caminho) {
+    if (auto* carta = Busca_Controle(celula, PnBaralho)) {
+        carta->carregaArquivo(caminho);
+    }
+}
+
+void TForm1::carregaCapa(int celula) {
+    if (auto* carta = Busca_Controle(celula, PnBaralho)) {
+        carta->defineImagem(capa);
+    }
+}
+
+void TForm1::defineVisivel(int celula, bool visivel) {
+    auto* carta = Busca_Controle(celula, PnBaralho);
+    if (!carta) {
+        return;
+    }
+    if (!visivel && focusWidget() == carta) {
+        // A card leaving the board hands the focus to the window itself.
+        setFocus(Qt::OtherFocusReason);
+    }
+    carta->setVisible(visivel);
+}
+
+void TForm1::tocaSom(const QString& caminho) {
+    tocador.toca(caminho);
+}
+
+bool TForm1::somLigado() const {
+    return frmOpcoes && frmOpcoes->chkSom1 && frmOpcoes->chkSom1->isChecked();
+}
+
+void TForm1::defineIntervaloMarcaJogada(int ms) {
+    defineIntervalo(tmMarcaJogada, ms);
+}
+
+void TForm1::defineIntervaloTempo(int ms) {
+    defineIntervalo(tmTempo, ms);
+}
+
+void TForm1::mensagem(const QString& texto, const QString& titulo) {
+    mensageiro.informa(this, texto, titulo);
+}
+
+void TForm1::escolheConjunto() {
+    mnescolherClick();
+}
+
+void TForm1::atualizaTela() {
+    if (!montada) {
+        return;
+    }
+    const Tela& t = cartela.tela;
+    auto poe = [](QLabel* rotulo, const Rotulo& r) {
+        if (rotulo->text() != r.texto) {
+            rotulo->setText(r.texto);
+            rotulo->adjustSize();
+        }
+        pintaTexto(rotulo, r.cor == Cor::Branco ? clWhite : clAqua);
+    };
+    poe(lblJogador1, t.lblJogador1);
+    poe(lblPtJg1, t.lblPtJg1);
+    poe(lblJogadas1, t.lblJogadas1);
+    poe(lblJogador2, t.lblJogador2);
+    poe(lblPtJg2, t.lblPtJg2);
+    poe(lblJogadas2, t.lblJogadas2);
+    auto barra = [](QProgressBar* pgb, int maximo, int posicao) {
+        pgb->setRange(0, std::max(0, maximo));
+        pgb->setValue(std::clamp(posicao, 0, std::max(0, maximo)));
+    };
+    barra(pgbJg1, t.pgbJg1Maximo, t.pgbJg1);
+    barra(pgbJg2, t.pgbJg2Maximo, t.pgbJg2);
+    if (lblTempo->text() != t.lblTempo) {
+        lblTempo->setText(t.lblTempo);
+        lblTempo->adjustSize();
+        lblTempo->move(DireitaTempo - lblTempo->width(), 30);
+        lblSegundos->move(lblTempo->x() + lblTempo->width() + 5, lblSegundos->y());
+    }
+    grbJg2->setVisible(t.grbJg2Visivel);
+    grpTempo->setVisible(t.grpTempoVisivel);
+    PanelPausa->setVisible(t.PanelPausaVisivel);
+    auto habilita = [](QAction* a, QAction* b, bool ligado) {
+        a->setEnabled(ligado);
+        b->setEnabled(ligado);
+    };
+    habilita(mnNovo, mnNovo2, t.mnNovo);
+    habilita(mnescolher, mnescolher1, t.mnescolher);
+    habilita(mnTipoJogo, mnTipodeJogo1, t.mnTipoJogo);
+    habilita(mnMostraTodos, mnMostraTodos1, t.mnMostraTodos);
+    habilita(mnPausa, mnPausa1, t.mnPausa);
+    habilita(Preferncias1, mnopcoes2, t.Preferncias1);
+}
+
+} // namespace ludora

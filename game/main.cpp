@@ -1,0 +1,31 @@
+#include "game/janelas/UImporta.h"
+#include "game/janelas/Uescolhe.h"
+#include "game/janelas/Uopcoes.h"
+#include "game/janelas/cartela.h"
+#include "game/regras/Globais.h"
+#include "platform/Aleatorio.h"
+#include "platform/janelas/Mensageiro.h"
+#include "platform/janelas/TocadorSom.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication aplicacao(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillon Memory Game"));
+
+    plataforma::Mensageiro mensageiro;
+    plataforma::TocadorQt tocador;
+    // The one random generator, seeded from the clock at start-up.
+    ludora::Globais globais(plataforma::Aleatorio::sementeDoRelogio());
+    globais.PastaPrograma = QCoreApplication::applicationDirPath() + QStringLiteral("/");
+
+    // The windows in their fixed order; the main window first.
+    ludora::TForm1 Form1(globais, mensageiro, tocador);
+    ludora::TfrmEscolhe frmEscolhe(globais, Form1.cartela, mensageiro, &Form1);
+    ludora::TfrmOpcoes frmOpcoes(globais, Form1.cartela, &Form1);
+    ludora::TfrmImporta frmImporta(globais, mensageiro, &Form1);
+    Form1.defineDialogos(&frmEscolhe, &frmOpcoes, &frmImporta);
+
+    Form1.show();
+    return aplicacao.exec();
+}
