@@ -145,14 +145,19 @@ bool Cartela::Tab_Vazio() const {
     return g.Tabuleiro.NumCartas == 0;
 }
 
-void Cartela::Vira_Carta(int celula) {
-    if (!celulaValida(celula)) {
-        return;
-    }
+// Turning a card face down skips the load while no set is loaded.
+void Cartela::carregaVerso(int celula) {
     const QString& verso = g.Conjunto.Elementos[0].Imagem;
     if (!comum::Apara(verso).isEmpty()) {
         visao.carregaImagem(celula, verso);
     }
+}
+
+void Cartela::Vira_Carta(int celula) {
+    if (!celulaValida(celula)) {
+        return;
+    }
+    carregaVerso(celula);
     g.Tabuleiro.Cartas[celula].Fechada = 1;
     --g.CartasViradas;
 }
@@ -161,10 +166,7 @@ void Cartela::Esconde_Carta(int celula) {
     if (!celulaValida(celula)) {
         return;
     }
-    const QString& verso = g.Conjunto.Elementos[0].Imagem;
-    if (!comum::Apara(verso).isEmpty()) {
-        visao.carregaImagem(celula, verso);
-    }
+    carregaVerso(celula);
     g.Tabuleiro.Cartas[celula].Fechada = 1;
     visao.defineVisivel(celula, false);
 }

@@ -101,6 +101,7 @@ private:
     // Nesting of the public routines that change `tela`: the outermost one redraws it.
     int profundidadeTela = 0;
     void revelaComputador(int celula, bool primeira);
+    void carregaVerso(int celula);
     void fimDeJogo();
     void atualizaNumeros();
 };

@@ -241,30 +241,6 @@ QImage capaEmbutida() {
     return paraIndexada(imagem, tabela);
 }
 
-QImage cartaBranca() {
-    static const QRgb primeiras[10] = {qRgb(0, 0, 0),      qRgb(128, 0, 0),     qRgb(0, 128, 0),
-                                       qRgb(128, 128, 0),  qRgb(0, 0, 128),     qRgb(128, 0, 128),
-                                       qRgb(0, 128, 128),  qRgb(192, 192, 192), qRgb(192, 220, 192),
-                                       qRgb(166, 202, 240)};
-    static const QRgb ultimas[10] = {qRgb(255, 251, 240), qRgb(160, 160, 164), qRgb(128, 128, 128),
-                                     qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(255, 255, 0),
-                                     qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),
-                                     qRgb(255, 255, 255)};
-    QVector<QRgb> tabela(256);
-    for (int i = 0; i < 256; ++i) {
-        if (i < 10)
-            tabela[i] = primeiras[i];
-        else if (i >= 246)
-            tabela[i] = ultimas[i - 246];
-        else
-            tabela[i] = qRgb(32 * (i % 8), 32 * ((i / 8) % 8), 64 * (i / 64));
-    }
-    QImage imagem(82, 82, QImage::Format_Indexed8);
-    imagem.setColorTable(tabela);
-    imagem.fill(255);
-    return imagem;
-}
-
 QImage iconeJogo() {
     QImage imagem = tela(64, 64);
     QPainter p(&imagem);

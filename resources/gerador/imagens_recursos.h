@@ -11,9 +11,6 @@ namespace gerador {
 // The game's cover before a set is dealt: 87 x 89, 8 bits with a 256-colour table.
 QImage capaEmbutida();
 
-// The editor's blank card: 82 x 82, 8 bits, every pixel index 255 (white).
-QImage cartaBranca();
-
 QImage iconeJogo();
 QImage iconeSair();
 QImage iconeAjuda();

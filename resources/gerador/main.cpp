@@ -63,7 +63,6 @@ void geraRecursos(const QString& destino) {
     gravaArquivo(d.filePath("ludora/sair_desabilitado.png"), codificaPng(desabilitada(sair)));
     gravaArquivo(d.filePath("ludora/ajuda.png"), codificaPng(iconeAjuda()));
     gravaArquivo(d.filePath("deckwright/icone.png"), codificaPng(iconeEditor()));
-    gravaArquivo(d.filePath("deckwright/BMPBRANCO.bmp"), codificaBmp(cartaBranca()));
     for (const auto& [nome, imagem] : glyphsEditor())
         gravaArquivo(d.filePath("deckwright/glyphs/" + nome + ".png"), codificaPng(imagem));
 }

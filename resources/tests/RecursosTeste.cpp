@@ -197,10 +197,9 @@ TEST_F(ConjuntosGerados, GerarDeNovoRepoeOsMesmosBytesESoMexeNosSeusConjuntos) {
 
 TEST(RecursosEmbutidos, ImagensTemSeusTamanhos) {
     std::vector<std::pair<QString, QSize>> casos = {
-        {":/ludora/BMPCAPA.bmp", {87, 89}},      {":/ludora/icone.png", {64, 64}},
-        {":/ludora/sair.png", {18, 18}},         {":/ludora/sair_desabilitado.png", {18, 18}},
-        {":/ludora/ajuda.png", {16, 16}},        {":/deckwright/icone.png", {64, 64}},
-        {":/deckwright/BMPBRANCO.bmp", {82, 82}}};
+        {":/ludora/BMPCAPA.bmp", {87, 89}}, {":/ludora/icone.png", {64, 64}},
+        {":/ludora/sair.png", {18, 18}},    {":/ludora/sair_desabilitado.png", {18, 18}},
+        {":/ludora/ajuda.png", {16, 16}},   {":/deckwright/icone.png", {64, 64}}};
     for (const char* glyph : {"imagem", "duplicar", "som", "tocarsom", "texto", "fonte", "abrir",
                               "salvar", "copiar", "colar", "anterior", "proximo"})
         casos.push_back({QString(":/deckwright/glyphs/%1.png").arg(glyph), {32, 32}});
@@ -233,26 +232,6 @@ TEST(RecursosEmbutidos, CapaEPretoSobreAguaEm8Bits) {
         }
     EXPECT_GT(pretos, 87 * 89 / 10);
     EXPECT_GT(agua, 87 * 89 / 2);
-}
-
-TEST(RecursosEmbutidos, CartaBrancaEIndice255ComAPaletaDoSistema) {
-    const QByteArray bytes = conteudo(":/deckwright/BMPBRANCO.bmp");
-    ASSERT_EQ(bytes.size(), 14 + 40 + 1024 + 84 * 82);
-    EXPECT_EQ(int(quint8(bytes[28])), 8);
-    const QByteArray pixels = bytes.mid(14 + 40 + 1024);
-    for (int linha = 0; linha < 82; ++linha) {
-        EXPECT_EQ(pixels.mid(linha * 84, 82), QByteArray(82, char(255)));
-        EXPECT_EQ(pixels.mid(linha * 84 + 82, 2), QByteArray(2, '\0')) << "row padding";
-    }
-    const QImage branca(":/deckwright/BMPBRANCO.bmp");
-    ASSERT_EQ(branca.colorCount(), 256);
-    const std::map<int, QRgb> amostras = {{0, qRgb(0, 0, 0)},         {1, qRgb(128, 0, 0)},
-                                          {8, qRgb(192, 220, 192)},   {9, qRgb(166, 202, 240)},
-                                          {10, qRgb(64, 32, 0)},      {77, qRgb(160, 32, 64)},
-                                          {245, qRgb(160, 192, 192)}, {246, qRgb(255, 251, 240)},
-                                          {254, qRgb(0, 255, 255)},   {255, qRgb(255, 255, 255)}};
-    for (const auto& [indice, cor] : amostras)
-        EXPECT_EQ(branca.color(indice), cor) << "entry " << indice;
 }
 
 TEST(RecursosEmbutidos, SairDesabilitadoECinza) {

@@ -1,3 +1,4 @@
+#include "editor/modelo/Branco.h"
 #include "editor/modelo/TextoCartao.h"
 #include "platform/Bitmap.h"
 #include "platform/Erros.h"
@@ -13,29 +14,8 @@ namespace {
 
 constexpr int Branco = 255;
 
-// The editor's blank card, built from its published colour table: 82 x 82, 8 bits, every
-// pixel the last entry (white).
 QImage cartaoBranco() {
-    QList<QRgb> tabela(256);
-    const QRgb primeiras[10] = {qRgb(0, 0, 0),      qRgb(128, 0, 0),     qRgb(0, 128, 0),
-                                qRgb(128, 128, 0),  qRgb(0, 0, 128),     qRgb(128, 0, 128),
-                                qRgb(0, 128, 128),  qRgb(192, 192, 192), qRgb(192, 220, 192),
-                                qRgb(166, 202, 240)};
-    const QRgb ultimas[10] = {qRgb(255, 251, 240), qRgb(160, 160, 164), qRgb(128, 128, 128),
-                              qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(255, 255, 0),
-                              qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),
-                              qRgb(255, 255, 255)};
-    for (int i = 0; i < 10; ++i) {
-        tabela[i] = primeiras[i];
-        tabela[246 + i] = ultimas[i];
-    }
-    for (int i = 10; i <= 245; ++i) {
-        tabela[i] = qRgb(32 * (i % 8), 32 * ((i / 8) % 8), 64 * (i / 64));
-    }
-    QImage cartao(82, 82, QImage::Format_Indexed8);
-    cartao.setColorTable(tabela);
-    cartao.fill(Branco);
-    return cartao;
+    return deckwright::BMPBRANCO();
 }
 
 QFont fontePadrao() {
