@@ -21,14 +21,15 @@ TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* p
     move(268, 129);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setGeometry(152, 12, 75, 25);
+    cmdOK->setGeometry(155, 212, 75, 25);
     cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancelar->setGeometry(152, 44, 75, 25);
+    cmdCancelar->setGeometry(74, 212, 75, 25);
     cmdCancelar->setAutoDefault(false);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Choose a set "), this);
-    GroupBox1->setGeometry(8, 4, 136, 233);
+    // The list takes the whole width: set names are long.
+    GroupBox1->setGeometry(8, 4, 222, 200);
     lstImporta = new QListWidget(GroupBox1);
     lstImporta->setSelectionMode(QAbstractItemView::SingleSelection);
     lstImporta->setSortingEnabled(false);
