@@ -110,6 +110,11 @@ struct CasoAjustes {
     int posicao;
 };
 
+// Readable, stable test names.
+void PrintTo(const CasoAjustes& caso, std::ostream* saida) {
+    *saida << "som" << caso.somLigado << "_intervalo" << caso.intervalo;
+}
+
 class Form1AjustesNasPreferencias : public Form1Base,
                                     public ::testing::WithParamInterface<CasoAjustes> {};
 
