@@ -12,7 +12,7 @@ namespace plataforma {
 
 QImage carregaBitmap(const QString& caminho) {
     QFileInfo info(caminho);
-    if (caminho.trimmed().isEmpty() || !info.exists() || info.isDir()) {
+    if (caminho.trimmed().isEmpty() || !info.isFile()) {
         throw ErroArquivo(QStringLiteral("File not found: \"%1\".").arg(caminho));
     }
     QImageReader leitor(caminho, "bmp");

@@ -8,7 +8,20 @@
 
 namespace plataforma {
 
+namespace {
+
+// A folder, a pipe or a device is no record file; reading one could block forever.
+void exigeArquivoComum(const QString& caminho) {
+    QFileInfo info(caminho);
+    if (info.exists() && !info.isFile()) {
+        throw ErroES(QStringLiteral("I/O error: \"%1\" is not a file.").arg(caminho));
+    }
+}
+
+} // namespace
+
 QByteArray leRegistro(const QString& caminho, int tamanho) {
+    exigeArquivoComum(caminho);
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         throw ErroES(QStringLiteral("I/O error: cannot open \"%1\" (%2).")
@@ -24,6 +37,7 @@ QByteArray leRegistro(const QString& caminho, int tamanho) {
 }
 
 void gravaRegistro(const QString& caminho, const QByteArray& registro) {
+    exigeArquivoComum(caminho);
     QByteArray conteudo = registro;
     QFile antigo(caminho);
     if (antigo.exists()) {

@@ -41,7 +41,6 @@ TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
     cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancelar->setGeometry(272, 64, 75, 25);
-    cmdCancelar->setAutoDefault(false);
 
     setTabOrder(txtNome, txtAutor);
     setTabOrder(txtAutor, cmdOK);

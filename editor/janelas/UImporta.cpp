@@ -25,7 +25,6 @@ TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* p
     cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancelar->setGeometry(74, 212, 75, 25);
-    cmdCancelar->setAutoDefault(false);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Choose a set "), this);
     // The list takes the whole width: set names are long.

@@ -36,7 +36,6 @@ TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* p
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                               QStringLiteral("Cancel"), Panel1);
-    BitBtn2->setAutoDefault(false);
 
     auto* grade = new QGridLayout(Panel1);
     grade->addWidget(Label1, 0, 0, 1, 2);

@@ -117,6 +117,8 @@ void TfrmEscolhe::FormClose(bool& podeFechar) {
     podeFechar = true;
     if (Sair && g.PrimeiraVez == 1) {
         if (mensageiro.pergunta(this, UTraducoes::Sair, UTraducoes::TituloSair)) {
+            // Ending the program closes every window, this one again: ask only once.
+            Sair = false;
             if (aoEncerrar) {
                 aoEncerrar();
             }

@@ -22,6 +22,7 @@ namespace ludora {
 
 namespace {
 
+constexpr int MaximoDigitado = 200;
 constexpr int NivelMinimo = 0;
 constexpr int NivelMaximo = 20;
 
@@ -94,6 +95,13 @@ void centraNaTela(QWidget* janela) {
     }
 }
 
+// Typing stops at 200 characters, but a longer name from the settings is shown whole, so
+// an OK without changes stores it as it was.
+void preencheNome(QLineEdit* campo, const QString& nome) {
+    campo->setMaxLength(std::max(MaximoDigitado, static_cast<int>(nome.size())));
+    campo->setText(nome);
+}
+
 QLabel* rotulo(QWidget* pai, int x, int y) {
     auto* r = new QLabel(pai);
     r->move(x, y);
@@ -142,11 +150,11 @@ TfrmOpcoes::TfrmOpcoes(Globais& globais, Cartela& cartela_, QWidget* pai)
     lblJogador1 = rotulo(grbNmJog, 17, 19);
     edtNomJog1 = new QLineEdit(grbNmJog);
     edtNomJog1->setGeometry(17, 38, 164, 21);
-    edtNomJog1->setMaxLength(200);
+    edtNomJog1->setMaxLength(MaximoDigitado);
     lblJogador2 = rotulo(grbNmJog, 17, 66);
     edtNomJog2 = new QLineEdit(grbNmJog);
     edtNomJog2->setGeometry(17, 84, 164, 21);
-    edtNomJog2->setMaxLength(200);
+    edtNomJog2->setMaxLength(MaximoDigitado);
 
     btnOK = new QPushButton(Panel1);
     btnOK->setGeometry(222, 22, 75, 25);
@@ -190,8 +198,8 @@ void TfrmOpcoes::FormCreate() {
 void TfrmOpcoes::FormShow() {
     g.Suspenso = 1;
     g.NivelMudou = false;
-    edtNomJog1->setText(g.Config.NomeJog1.texto());
-    edtNomJog2->setText(g.Config.NomeJog2.texto());
+    preencheNome(edtNomJog1, g.Config.NomeJog1.texto());
+    preencheNome(edtNomJog2, g.Config.NomeJog2.texto());
 
     bool nomeJogador2 = g.TipoJogo == 1;
     bool nivel = g.TipoJogo == 2;

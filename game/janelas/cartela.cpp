@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
+#include <qdrawutil.h>
 
 namespace ludora {
 
@@ -90,6 +92,23 @@ QProgressBar* criaBarra(QWidget* pai) {
     barra->setTextVisible(false);
     return barra;
 }
+
+// The pause panel: a raised outer and a raised inner bevel, each 2 pixels wide, with a
+// 1-pixel border of the face colour between them (a QFrame box would sink the inner one).
+class PainelPausa : public QLabel {
+public:
+    using QLabel::QLabel;
+    static constexpr int Bevel = 2;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override {
+        QLabel::paintEvent(evento);
+        QPainter pintor(this);
+        qDrawShadePanel(&pintor, rect(), palette(), false, Bevel);
+        qDrawShadePanel(&pintor, rect().adjusted(Bevel + 1, Bevel + 1, -Bevel - 1, -Bevel - 1),
+                        palette(), false, Bevel);
+    }
+};
 
 // An item that shows a key which another item of the same command answers; Qt fires
 // neither of two active actions that share a key, so this one never takes it.
@@ -159,12 +178,11 @@ void TForm1::montaJanela() {
     }
     Image[1]->setFocus();
 
-    PanelPausa = new QLabel(QStringLiteral(" -- Press P to continue --"), Panel1);
+    PanelPausa = new PainelPausa(QStringLiteral(" -- Press P to continue --"), Panel1);
     PanelPausa->setObjectName(QStringLiteral("PanelPausa"));
     PanelPausa->setGeometry(97, 190, 513, 63);
-    PanelPausa->setFrameStyle(QFrame::Box | QFrame::Raised);
-    PanelPausa->setLineWidth(2);
-    PanelPausa->setMidLineWidth(1);
+    constexpr int bordas = 2 * PainelPausa::Bevel + 1;
+    PanelPausa->setContentsMargins(bordas, bordas, bordas, bordas);
     PanelPausa->setAlignment(Qt::AlignCenter);
     // The platform's face colour, not the board's green.
     const QPalette padrao = QApplication::palette();

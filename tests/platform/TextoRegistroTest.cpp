@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace plataforma;
 
@@ -66,6 +67,16 @@ TEST(Registro, FalhaAoGravarDeixaOArquivoAntigoEReclama) {
     // A path below a plain file cannot be written, not even by root.
     EXPECT_THROW(gravaRegistro(pasta.em("arquivo/r"), QByteArray("abcd")), ErroES);
     EXPECT_EQ(pasta.le("arquivo"), QByteArray("x"));
+}
+
+TEST(Registro, PastaOuFifoNoLugarDoArquivoELevantaErroSemTravar) {
+    apoio::PastaTemporaria pasta;
+    pasta.criaPasta("pasta");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pasta.em("fifo")).constData(), 0600), 0);
+    for (const char* nome : {"pasta", "fifo"}) {
+        EXPECT_THROW(leRegistro(pasta.em(nome), 4), ErroES) << nome;
+        EXPECT_THROW(gravaRegistro(pasta.em(nome), QByteArray("abcd")), ErroES) << nome;
+    }
 }
 
 TEST(Registro, ArquivoSomenteLeituraNaoEAbertoNemRegravado) {

@@ -320,6 +320,50 @@ TEST_F(Propriedades, SaveIntoAFolderThatIsGoneIsReported) {
     EXPECT_EQ(programa.le(QStringLiteral("Ed/S")), QByteArray("now a file"));
 }
 
+class TeclaEnter : public EditorTeste {
+protected:
+    // Fills the dialog, then presses Enter on its focused Cancel button.
+    void enterEmCancelar(QPushButton* cancelar, const std::function<void()>& preenche) {
+        roteiro.passo([cancelar, preenche](QDialog* d) {
+            preenche();
+            cancelar->setFocus();
+            QTest::keyClick(cancelar, Qt::Key_Return);
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(d->result(), QDialog::Rejected);
+        });
+    }
+};
+
+TEST_F(TeclaEnter, PressesTheFocusedCancelButtonAndOKElsewhere) {
+    criaConjunto(QStringLiteral("A"), 0, 20);
+
+    enterEmCancelar(j->frmCadastro.cmdCancelar,
+                    [this] { j->frmCadastro.txtNome->setText(QStringLiteral("Novo")); });
+    janela().mnNovoClick();
+    ativa();
+    EXPECT_FALSE(QFileInfo::exists(ed(QStringLiteral("Novo"))));
+
+    enterEmCancelar(j->frmImporta.cmdCancelar, [] {});
+    janela().btnAbrirClick();
+    ativa();
+    EXPECT_TRUE(g.DirConjunto.isEmpty());
+
+    enterEmCancelar(j->fPropriedades.BitBtn2,
+                    [this] { j->fPropriedades.Edit1->setText(QStringLiteral("outro")); });
+    janela().Propriedades1Click();
+    EXPECT_TRUE(g.DadosConjunto.Autor.texto().isEmpty());
+
+    // In a text field Enter is still the OK button's.
+    roteiro.passo([this](QDialog*) {
+        j->frmCadastro.txtNome->setText(QStringLiteral("Novo"));
+        QTest::keyClick(j->frmCadastro.txtNome, Qt::Key_Return);
+    });
+    janela().mnNovoClick();
+    ativa();
+    EXPECT_TRUE(QFileInfo(ed(QStringLiteral("Novo"))).isDir());
+    EXPECT_TRUE(mensageiro.pedidos.empty());
+}
+
 class Importacao : public EditorTeste {};
 
 TEST_F(Importacao, FirstCommandWithEveryPictureEnablesEditing) {

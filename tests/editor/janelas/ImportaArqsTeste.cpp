@@ -1,7 +1,9 @@
 #include "editor/janelas/UImportaArqs.h"
 #include "tests/apoio/MensageiroTeste.h"
+#include "tests/editor/janelas/Bancada.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -164,6 +166,36 @@ TEST_F(ImportaArqs, SegundaExibicaoGuardaAutorEDuploEVoltaAPastaDosConjuntos) {
     });
     EXPECT_EQ(resultado, QDialog::Rejected);
     EXPECT_EQ(dialogo.pastaEscolhida(), QString());
+    EXPECT_TRUE(mensageiro.pedidos.empty());
+}
+
+// In the editor window: a folder picked, then Cancel, leaves the set on screen current.
+class ImportaNaJanela : public bancada::EditorTeste {};
+
+TEST_F(ImportaNaJanela, ProcurarECancelarDeixaOConjuntoAtual) {
+    criaConjunto(QStringLiteral("A"), 0, 20);
+    abre(QStringLiteral("A"));
+    const QString dirA = g.DirConjunto;
+    const QByteArray cfgA = programa.le(QStringLiteral("Ed/A/Set.cfg"));
+    escolhas.pasta = criaConjunto(QStringLiteral("B"), -1, 40);
+    roteiro.passo([this](QDialog*) {
+        TfrmImportaArqs& d = j->frmImportaArqs;
+        d.btnBrowse->click();
+        ASSERT_EQ(d.txtPath->text(), escolhas.pasta);
+        d.txtAutor->setText(QStringLiteral("outro"));
+        d.Importa41->setChecked(true);
+        d.btnCancelar->click();
+    });
+    janela().mnImportarClick();
+    ativa();
+
+    EXPECT_EQ(g.DirConjunto, dirA);
+    EXPECT_EQ(g.DadosConjunto.Autor.texto(), QStringLiteral("autor de A"));
+    EXPECT_EQ(g.DadosConjunto.Duplo, 0);
+    EXPECT_TRUE(janela().edicaoHabilitada());
+    janela().btnSalvarClick();
+    EXPECT_EQ(programa.le(QStringLiteral("Ed/A/Set.cfg")), cfgA);
+    EXPECT_FALSE(QFileInfo::exists(escolhas.pasta + QStringLiteral("/Set.cfg")));
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 

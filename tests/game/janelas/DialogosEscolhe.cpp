@@ -95,6 +95,24 @@ TEST_F(DialogoTipoJogo, ExitAtStartUpAsksAndNoKeepsTheDialogOpen) {
     QDir::setCurrent(anterior);
 }
 
+TEST_F(DialogoTipoJogo, YesToQuitAsksOnceWhileTheProgramEnds) {
+    // As the program does: Yes quits the application, which closes every window.
+    dialogo.aoEncerrar = [this] {
+        ++encerramentos;
+        QCoreApplication::quit();
+    };
+    QTimer guarda; // a failure must not hang the test
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guarda.start(5000);
+    QTimer::singleShot(0, &dialogo, [&] { executa([&] { dialogo.cmdSair->click(); }); });
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(mensageiro.pedidos.size(), 1u);
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_FALSE(dialogo.isVisible());
+}
+
 TEST_F(DialogoTipoJogo, CloseLaterOnlyClosesAndKeepsTheRadioButtons) {
     g.PrimeiraVez = 0;
     g.TipoJogo = 3;

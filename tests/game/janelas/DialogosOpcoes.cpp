@@ -113,13 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNomes{"AloneBlankPlayer2", 3, QStringLiteral("Ann"), QStringLiteral("\t "),
                   QStringLiteral("Ann"), QStringLiteral("Player 2"), QStringLiteral("Computer")}));
 
-TEST_F(DialogoPreferencias, NamesAreCutAtTheirFieldSizes) {
+TEST_F(DialogoPreferencias, TypingStopsAt200AndASettingsNameOf201IsKept) {
+    g.TipoJogo = 1;
+    const QString doArquivo(201, QChar(u'n')); // the settings field holds 201 characters
+    g.Config.NomeJog1.define(doArquivo);
     dialogo.show();
-    QString longo(250, QChar(u'n'));
-    dialogo.edtNomJog1->setText(longo); // set by the program: the line edit keeps 200
-    EXPECT_EQ(dialogo.edtNomJog1->text().size(), 200);
+    EXPECT_EQ(dialogo.edtNomJog1->text().size(), 201);
+    dialogo.edtNomJog2->clear();
+    QTest::keyClicks(dialogo.edtNomJog2, QString(205, QChar(u't')));
+    EXPECT_EQ(dialogo.edtNomJog2->text().size(), 200);
     dialogo.btnOK->click();
-    EXPECT_EQ(g.Config.NomeJog1.texto(), QString(200, QChar(u'n')));
+    EXPECT_TRUE(g.Config.NomeJog1.texto() == doArquivo);
+    EXPECT_TRUE(g.Config.NomeJog2.texto() == QString(200, QChar(u't')));
+
+    g.Config.NomeJog1.define(QStringLiteral("Ana")); // a shorter name: typing limit again
+    dialogo.show();
+    QTest::keyClicks(dialogo.edtNomJog1, QString(205, QChar(u'a')));
+    EXPECT_EQ(dialogo.edtNomJog1->text().size(), 200);
 }
 
 struct CasoHabilitacao {

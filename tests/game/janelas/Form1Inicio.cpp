@@ -82,6 +82,24 @@ TEST_F(Form1Inicio, JanelaTemAreaFixaECartasNasPosicoesDaGrade) {
     EXPECT_EQ(form->font().pixelSize(), 11);
     EXPECT_TRUE(form->PanelPausa->font().bold());
     EXPECT_EQ(form->PanelPausa->font().pixelSize(), 13);
+    // Two raised bevels of 2 pixels with a 1-pixel face-coloured border between them.
+    {
+        const QImage painel = form->PanelPausa->grab().toImage();
+        const QPalette paleta = form->PanelPausa->palette();
+        const QString luz = paleta.color(QPalette::Light).name();
+        const QString face = paleta.color(QPalette::Button).name();
+        const QString sombra = paleta.color(QPalette::Dark).name();
+        auto linha = [&](int x0) {
+            QStringList cores;
+            for (int x = x0; x < x0 + 5; ++x) {
+                cores << painel.pixelColor(x, 30).name();
+            }
+            return cores.join(u' ').toStdString();
+        };
+        EXPECT_EQ(linha(0), QStringList({luz, luz, face, luz, luz}).join(u' ').toStdString());
+        EXPECT_EQ(linha(painel.width() - 5),
+                  QStringList({sombra, sombra, face, sombra, sombra}).join(u' ').toStdString());
+    }
     EXPECT_EQ(form->PnBaralho->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_EQ(form->Panel2->palette().color(QPalette::Window), QColor(Qt::black));
     for (QGroupBox* grupo : {form->grbJg1, form->grpTempo, form->grbJg2}) {
