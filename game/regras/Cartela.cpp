@@ -316,26 +316,25 @@ void Cartela::Testa_Cartas() {
         g.Tabuleiro.NumCartas -= 2;
         tela.pgbJg1 = g.Jogador1.Pontos;
         tela.pgbJg2 = g.Jogador2.Pontos;
-    } else if (g.Jogador1.Vez == 1) {
-        ++g.Jogador1.Erros;
-        if (g.TipoJogo != 3) {
-            g.Jogador1.Vez = 0;
-            g.Jogador2.Vez = 1;
-            g.JogadorAtual = &g.Jogador2;
-            tela.lblJogador1.cor = tela.lblPtJg1.cor = tela.lblJogadas1.cor = Cor::Aqua;
-            tela.lblJogador2.cor = tela.lblPtJg2.cor = tela.lblJogadas2.cor = Cor::Branco;
-        }
     } else {
-        ++g.Jogador2.Erros;
+        // The error goes to the player whose turn it is, tested on player 1 first.
+        const bool doJogador1 = g.Jogador1.Vez == 1;
+        ++(doJogador1 ? g.Jogador1 : g.Jogador2).Erros;
         if (g.TipoJogo != 3) {
-            g.Jogador1.Vez = 1;
-            g.Jogador2.Vez = 0;
-            g.JogadorAtual = &g.Jogador1;
-            tela.lblJogador1.cor = tela.lblPtJg1.cor = tela.lblJogadas1.cor = Cor::Branco;
-            tela.lblJogador2.cor = tela.lblPtJg2.cor = tela.lblJogadas2.cor = Cor::Aqua;
+            passaAVez(doJogador1);
         }
     }
     atualizaNumeros();
+}
+
+void Cartela::passaAVez(bool paraJogador2) {
+    g.Jogador1.Vez = paraJogador2 ? 0 : 1;
+    g.Jogador2.Vez = paraJogador2 ? 1 : 0;
+    g.JogadorAtual = paraJogador2 ? &g.Jogador2 : &g.Jogador1;
+    const Cor cor1 = paraJogador2 ? Cor::Aqua : Cor::Branco;
+    const Cor cor2 = paraJogador2 ? Cor::Branco : Cor::Aqua;
+    tela.lblJogador1.cor = tela.lblPtJg1.cor = tela.lblJogadas1.cor = cor1;
+    tela.lblJogador2.cor = tela.lblPtJg2.cor = tela.lblJogadas2.cor = cor2;
 }
 
 void Cartela::tmTempoTimer() {

@@ -102,6 +102,7 @@ private:
     int profundidadeTela = 0;
     void revelaComputador(int celula, bool primeira);
     void carregaVerso(int celula);
+    void passaAVez(bool paraJogador2);
     void fimDeJogo();
     void atualizaNumeros();
 };

@@ -2,6 +2,7 @@
 #include "game/regras/UTraducoes.h"
 #include "tests/apoio/MensageiroTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/game/janelas/DialogosApoio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,18 +19,9 @@ using plataforma::Resposta;
 namespace {
 
 // The main window as far as the rules need it: it only counts what matters here.
-class VisaoTipoJogo : public VisaoCartela {
+class VisaoTipoJogo : public dialogos_apoio::VisaoNula {
 public:
-    void carregaImagem(int, const QString&) override {}
-    void carregaCapa(int) override {}
-    void defineVisivel(int, bool) override {}
-    void tocaSom(const QString&) override {}
-    bool somLigado() const override { return false; }
-    void defineIntervaloMarcaJogada(int) override {}
     void defineIntervaloTempo(int ms) override { intervaloTempo = ms; }
-    void mensagem(const QString&, const QString&) override {}
-    void escolheConjunto() override {}
-    void atualizaTela() override {}
     int intervaloTempo = -1;
 };
 
@@ -41,17 +33,8 @@ protected:
         dialogo.aoEncerrar = [this] { ++encerramentos; };
     }
 
-    // Runs the dialog modally; `acao` runs inside its event loop. A dialog left open by a
-    // failing test is hidden so the test cannot hang.
     int executa(const std::function<void()>& acao) {
-        QTimer::singleShot(0, &dialogo, [&] {
-            acao();
-            if (dialogo.isVisible()) {
-                ADD_FAILURE() << "dialog still open";
-                dialogo.hide();
-            }
-        });
-        return dialogo.exec();
+        return dialogos_apoio::executaModal(dialogo, acao);
     }
 
     Globais g;

@@ -2,6 +2,7 @@
 #include "game/janelas/UImporta.h"
 #include "tests/apoio/MensageiroTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/game/janelas/DialogosApoio.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -67,14 +68,7 @@ protected:
         return n;
     }
     int executa(const std::function<void()>& acao) {
-        QTimer::singleShot(0, &dialogo, [&] {
-            acao();
-            if (dialogo.isVisible()) {
-                ADD_FAILURE() << "dialog still open";
-                dialogo.hide();
-            }
-        });
-        return dialogo.exec();
+        return dialogos_apoio::executaModal(dialogo, acao);
     }
 
     apoio::PastaTemporaria pasta;

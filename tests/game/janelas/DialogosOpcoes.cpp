@@ -1,5 +1,6 @@
 #include "game/janelas/Uopcoes.h"
 #include "game/regras/UTraducoes.h"
+#include "tests/game/janelas/DialogosApoio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,17 +18,8 @@ using namespace ludora;
 
 namespace {
 
-class VisaoPreferencias : public VisaoCartela {
+class VisaoPreferencias : public dialogos_apoio::VisaoNula {
 public:
-    void carregaImagem(int, const QString&) override {}
-    void carregaCapa(int) override {}
-    void defineVisivel(int, bool) override {}
-    void tocaSom(const QString&) override {}
-    bool somLigado() const override { return false; }
-    void defineIntervaloMarcaJogada(int) override {}
-    void defineIntervaloTempo(int) override {}
-    void mensagem(const QString&, const QString&) override {}
-    void escolheConjunto() override {}
     void atualizaTela() override { ++redesenhos; }
     int redesenhos = 0;
 };
