@@ -1,6 +1,7 @@
 #include "editor/janelas/UCadastro.h"
 
 #include "editor/modelo/uRecursos.h"
+#include "platform/janelas/Teclas.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -107,13 +108,10 @@ void TfrmCadastro::done(int resultado) {
 }
 
 void TfrmCadastro::keyPressEvent(QKeyEvent* evento) {
-    // Escape is the Cancel button's key, so it clears the refusal like the button.
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        cmdCancelar->click();
-        evento->accept();
-        return;
+    // Escape clears the refusal like the Cancel button.
+    if (!plataforma::EscapePressionaCancelar(evento, cmdCancelar)) {
+        QDialog::keyPressEvent(evento);
     }
-    QDialog::keyPressEvent(evento);
 }
 
 } // namespace deckwright

@@ -1,6 +1,7 @@
 #include "editor/janelas/UImporta.h"
 
 #include "editor/modelo/uRecursos.h"
+#include "platform/janelas/Teclas.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -99,13 +100,9 @@ void TfrmImporta::done(int resultado) {
 }
 
 void TfrmImporta::keyPressEvent(QKeyEvent* evento) {
-    // Escape is the Cancel button's key.
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        cmdCancelar->click();
-        evento->accept();
-        return;
+    if (!plataforma::EscapePressionaCancelar(evento, cmdCancelar)) {
+        QDialog::keyPressEvent(evento);
     }
-    QDialog::keyPressEvent(evento);
 }
 
 } // namespace deckwright

@@ -3,6 +3,7 @@
 #include "common/UConjunto.h"
 #include "game/regras/UTraducoes.h"
 #include "platform/Erros.h"
+#include "platform/janelas/Teclas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -239,12 +240,9 @@ void TfrmImporta::hideEvent(QHideEvent* evento) {
 
 void TfrmImporta::keyPressEvent(QKeyEvent* evento) {
     // Escape presses Cancel, which also counts as cancelled for the close handler.
-    if (evento->matches(QKeySequence::Cancel)) {
-        evento->accept();
-        cmdCancelarClick();
-        return;
+    if (!plataforma::EscapePressionaCancelar(evento, cmdCancelar)) {
+        QDialog::keyPressEvent(evento);
     }
-    QDialog::keyPressEvent(evento);
 }
 
 } // namespace ludora

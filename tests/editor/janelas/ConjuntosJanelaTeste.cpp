@@ -112,6 +112,16 @@ TEST_F(NovoConjunto, RefusedOKThenCancelKeepsTheOpenSetCurrent) {
     EXPECT_EQ(lido.Duplo, 0);
 }
 
+TEST_F(NovoConjunto, RefusedOKThenEscapeClosesLikeCancel) {
+    criaConjunto(QStringLiteral("A"), 0, 20);
+    abre(QStringLiteral("A"));
+    const QString antes = g.DirConjunto;
+    recusado(QStringLiteral("A"),
+             [this] { QTest::keyClick(j->frmCadastro.txtNome, Qt::Key_Escape); });
+    EXPECT_FALSE(j->frmCadastro.isVisible());
+    EXPECT_EQ(g.DirConjunto, antes);
+}
+
 TEST_F(NovoConjunto, FolderThatCannotBeCreatedDisablesEditing) {
     QDir(ed()).removeRecursively();
     novo(QStringLiteral("Sem pasta"));
@@ -247,7 +257,9 @@ TEST_F(AbreConjunto, EntryOfBlanksIsRefusedUntilCancel) {
         EXPECT_TRUE(d->isVisible());
         dlg.close();
         EXPECT_TRUE(d->isVisible());
-        dlg.cmdCancelar->click();
+        // Escape is the Cancel button's key.
+        QTest::keyClick(dlg.lstImporta, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
     });
     janela().btnAbrirClick();
     ASSERT_EQ(mensageiro.pedidos.size(), 2u);
