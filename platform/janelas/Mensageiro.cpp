@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpacerItem>
 
 namespace plataforma {
@@ -36,12 +37,29 @@ void alargaParaOTitulo(QMessageBox& caixa) {
                    grade->rowCount(), 0, 1, grade->columnCount());
 }
 
+// A box over a window that is not shown yet (an error while the main window is created)
+// belongs in the middle of the screen, not around that window's unused position. Qt's own
+// placement of a box without a window leaves it well above the middle.
+class Caixa : public QMessageBox {
+public:
+    explicit Caixa(QWidget* pai)
+        : QMessageBox(pai != nullptr && pai->window()->isVisible() ? pai : nullptr) {}
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento); // gives the box its size
+        if (parentWidget() == nullptr && !evento->spontaneous()) {
+            if (const QScreen* tela = screen()) {
+                move(tela->availableGeometry().center() - rect().center());
+            }
+        }
+    }
+};
+
 } // namespace
 
 Resposta Mensageiro::mostra(QWidget* pai, const PedidoMensagem& pedido) {
-    // A box over a window that is not shown yet (an error while the main window is created)
-    // belongs in the middle of the screen, not around that window's unused position.
-    QMessageBox caixa(pai != nullptr && pai->window()->isVisible() ? pai : nullptr);
+    Caixa caixa(pai);
     caixa.setWindowTitle(pedido.titulo);
     // Names may hold "<", "&" or runs of blanks: shown exactly as they are.
     caixa.setTextFormat(Qt::PlainText);

@@ -81,8 +81,7 @@ TEST(Mensageiro, CaixaDeUmaJanelaAindaNaoMostradaFicaNoCentroDaTela) {
         pedido(QStringLiteral("Settings file unreadable"), QStringLiteral("Quillon Memory Game")),
         [&](QMessageBox& caixa) {
             const QPoint desvio = caixa.frameGeometry().center() - tela.center();
-            EXPECT_LE(desvio.manhattanLength(), 60)
-                << caixa.frameGeometry().center().x() << "," << caixa.frameGeometry().center().y();
+            EXPECT_LE(desvio.manhattanLength(), 4) << desvio.x() << "," << desvio.y();
         });
 
     // Over a window that is shown, the box stays centred on it.
