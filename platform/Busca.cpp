@@ -10,33 +10,57 @@ namespace plataforma {
 
 namespace {
 
-bool casa(const QString& p, int i, const QString& n, int j) {
-    while (i < p.size()) {
-        QChar c = p.at(i);
-        if (c == u'*') {
-            while (i < p.size() && p.at(i) == u'*') {
-                ++i;
-            }
-            if (i == p.size()) {
-                return true;
-            }
-            for (int k = j; k <= n.size(); ++k) {
-                if (casa(p, i, n, k)) {
-                    return true;
-                }
-            }
+// `*` any run of characters, `?` one. Iterative: on a mismatch only the last `*` takes one
+// more character, which is enough and keeps the time within name length x pattern length.
+bool casa(QStringView p, QStringView n) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    qsizetype depoisEstrela = -1; // pattern index just past the last `*` seen
+    qsizetype tomado = 0;         // name index where that `*` currently ends
+    while (j < n.size()) {
+        if (i < p.size() && p.at(i) == u'*') {
+            depoisEstrela = ++i;
+            tomado = j;
+        } else if (i < p.size() && (p.at(i) == u'?' || p.at(i) == n.at(j))) {
+            ++i;
+            ++j;
+        } else if (depoisEstrela >= 0) {
+            i = depoisEstrela;
+            j = ++tomado;
+        } else {
             return false;
         }
-        if (j >= n.size()) {
-            return false;
-        }
-        if (c != u'?' && c != n.at(j)) {
-            return false;
-        }
-        ++i;
-        ++j;
     }
-    return j == n.size();
+    while (i < p.size() && p.at(i) == u'*') {
+        ++i;
+    }
+    return i == p.size();
+}
+
+// Hands every visible folder or ordinary file of the folder (a path ending in "/") whose
+// name `aceita` takes to `achou`, in the folder's order, until `achou` returns false.
+template <class Aceita, class Achou>
+void percorre(const QString& pasta, Aceita aceita, Achou achou) {
+    QByteArray pastaLocal = QFile::encodeName(pasta);
+    DIR* dir = opendir(pastaLocal.constData());
+    if (dir == nullptr) {
+        return;
+    }
+    while (dirent* entrada = readdir(dir)) {
+        QString nome = QFile::decodeName(entrada->d_name);
+        if (nome.startsWith(u'.') || !aceita(nome)) {
+            continue;
+        }
+        struct stat st {};
+        QByteArray completo = pastaLocal + entrada->d_name;
+        if (stat(completo.constData(), &st) != 0) {
+            continue;
+        }
+        if ((S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) && !achou(nome)) {
+            break;
+        }
+    }
+    closedir(dir);
 }
 
 } // namespace
@@ -44,12 +68,11 @@ bool casa(const QString& p, int i, const QString& n, int j) {
 bool casaPadrao(const QString& padrao, const QString& nome) {
     // On Windows "*.*" (and any pattern ending in ".*") also matches names without a dot.
     if (padrao.endsWith(QStringLiteral(".*"))) {
-        QString semPonto = padrao.chopped(2);
-        if (casa(semPonto, 0, nome, 0)) {
+        if (casa(QStringView(padrao).chopped(2), nome)) {
             return true;
         }
     }
-    return casa(padrao, 0, nome, 0);
+    return casa(padrao, nome);
 }
 
 QStringList buscaEntradas(const QString& padrao) {
@@ -60,27 +83,25 @@ QStringList buscaEntradas(const QString& padrao) {
     if (parteNome.isEmpty()) {
         return nomes;
     }
-    QByteArray pastaLocal = QFile::encodeName(pasta);
-    DIR* dir = opendir(pastaLocal.constData());
-    if (dir == nullptr) {
-        return nomes;
-    }
-    while (dirent* entrada = readdir(dir)) {
-        QString nome = QFile::decodeName(entrada->d_name);
-        if (nome.startsWith(u'.') || !casaPadrao(parteNome, nome)) {
-            continue;
-        }
-        struct stat st {};
-        QByteArray completo = pastaLocal + entrada->d_name;
-        if (stat(completo.constData(), &st) != 0) {
-            continue;
-        }
-        if (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) {
+    percorre(
+        pasta, [&](const QString& nome) { return casaPadrao(parteNome, nome); },
+        [&](const QString& nome) {
             nomes.append(nome);
-        }
-    }
-    closedir(dir);
+            return true;
+        });
     return nomes;
+}
+
+bool existeEntrada(const QString& pasta, const QString& nome) {
+    bool achou = false;
+    percorre(
+        pasta.endsWith(u'/') ? pasta : pasta + u'/',
+        [&](const QString& candidato) { return candidato == nome; },
+        [&](const QString&) {
+            achou = true;
+            return false;
+        });
+    return achou;
 }
 
 } // namespace plataforma

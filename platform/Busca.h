@@ -12,7 +12,11 @@ namespace plataforma {
 // (names beginning with ".", so also "." and "..") are not.
 QStringList buscaEntradas(const QString& padrao);
 
-// True when the last part of the path, taken as a pattern, matches a name.
+// True when the folder holds a visible folder or ordinary file of exactly that name (no
+// pattern: `*` and `?` are plain characters here).
+bool existeEntrada(const QString& pasta, const QString& nome);
+
+// True when the pattern (the last part of a search path) matches the whole name.
 bool casaPadrao(const QString& padrao, const QString& nome);
 
 } // namespace plataforma

@@ -55,6 +55,10 @@ QString deWindows1252(const QByteArray& bytes) {
     return texto;
 }
 
+bool cabeEmWindows1252(const QString& texto) {
+    return deWindows1252(paraWindows1252(texto)) == texto;
+}
+
 int32_t leInt32(const char* origem) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i) {

@@ -11,6 +11,8 @@ namespace plataforma {
 // a character the code page cannot hold becomes '?'.
 QByteArray paraWindows1252(const QString& texto);
 QString deWindows1252(const QByteArray& bytes);
+// True when the code page holds every character of the text, so it reads back unchanged.
+bool cabeEmWindows1252(const QString& texto);
 
 // A length-prefixed text field of N character bytes: one length byte, then N bytes.
 // The bytes past the length are kept as they are, so a record written back keeps them.

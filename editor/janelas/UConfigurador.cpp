@@ -586,7 +586,7 @@ void TfrmConfigurador::mnNovoClick() {
         globais.DadosConjunto.Duplo = 1;
         // A name that is not one plain folder name would lead out of the sets folder: it is
         // never created, and no card file may be written under it.
-        const bool simples = comum::NomeDePastaSimples(dialogos.frmCadastro->nomeEscolhido());
+        const bool simples = NomeCriavel(dialogos.frmCadastro->nomeEscolhido());
         if (simples && QDir().mkdir(globais.DirConjunto)) {
             NovoConjunto();
             HabilitaControles();

@@ -4,6 +4,7 @@
 #include "editor/modelo/uRecursos.h"
 #include "platform/Busca.h"
 #include "platform/Registro.h"
+#include "platform/TextoCurto.h"
 
 #include <initializer_list>
 
@@ -28,6 +29,10 @@ void GravaSetCfg(const Globais& globais) {
 
 bool ExisteDiretorio(const QString& Path) {
     return !plataforma::buscaEntradas(Path).isEmpty();
+}
+
+bool NomeCriavel(const QString& nome) {
+    return comum::NomeDePastaSimples(nome) && plataforma::cabeEmWindows1252(nome);
 }
 
 QString LinhaErroArquivo(const QString& caminho) {

@@ -45,6 +45,10 @@ void GravaSetCfg(const Globais& globais);
 // file.
 bool ExisteDiretorio(const QString& Path);
 
+// True when New set may create a set folder of that name: one plain folder name (see
+// comum::NomeDePastaSimples) that the game's settings record can also hold unchanged.
+bool NomeCriavel(const QString& nome);
+
 // Appends "/" to DirConjunto and records in ConjuntoEditado the card files found there
 // (double set only when Duplo is 1). Each missing picture adds one error line; sounds are
 // never reported. True when no picture was missing. Neither resets the table nor clears

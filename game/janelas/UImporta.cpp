@@ -3,6 +3,7 @@
 #include "common/UConjunto.h"
 #include "game/regras/UTraducoes.h"
 #include "platform/Erros.h"
+#include "platform/TextoCurto.h"
 #include "platform/janelas/Teclas.h"
 
 #include <QCheckBox>
@@ -179,8 +180,16 @@ void TfrmImporta::cmdOKClick() {
     if (selecionados.isEmpty()) {
         return;
     }
-    Cancelado = false;
     QString entrada = selecionados.first()->text();
+    // The settings record holds Windows-1252 only: a name it would store mangled could
+    // never be found again.
+    if (!plataforma::cabeEmWindows1252(entrada.left(MaximoNomeConjunto))) {
+        mensageiro.informa(this, UTraducoes::NomeNaoGuardavel, UTraducoes::TituloEscolhaConjunto,
+                           plataforma::Icone::Erro);
+        lstImporta->setFocus();
+        return;
+    }
+    Cancelado = false;
     if (entrada == g.Config.NomeConjunto.texto()) {
         done(QDialog::Rejected);
         return;

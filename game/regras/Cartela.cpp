@@ -66,9 +66,9 @@ void Cartela::CarregaConjunto(const QString& nome) {
     const QString nomePasta = g.Config.NomeConjunto.texto();
     const QString pasta = g.DirEd + nomePasta;
     // Only the entry of exactly that name counts: a name that is no single folder name, or
-    // one holding search wildcards, must not lead anywhere else.
-    const bool achado = comum::NomeDePastaSimples(nomePasta) &&
-                        plataforma::buscaEntradas(pasta).contains(nomePasta);
+    // one holding search wildcards, must not lead anywhere else, nor be run as a pattern.
+    const bool achado =
+        comum::NomeDePastaSimples(nomePasta) && plataforma::existeEntrada(g.DirEd, nomePasta);
     if (!achado) {
         visao.mensagem(preenche(UTraducoes::EdicaoNaoEncontrada, QStringLiteral("%s"), nome),
                        UTraducoes::TituloEdicaoNaoEncontrada);

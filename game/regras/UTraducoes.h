@@ -86,6 +86,9 @@ inline const QString lblNmConjunto = QStringLiteral("Name");
 inline const QString lblAutConjunto = QStringLiteral("Author");
 inline const QString EscolhaConjunto = QStringLiteral("You need to choose a set of images!");
 inline const QString TituloEscolhaConjunto = QStringLiteral("Error");
+inline const QString NomeNaoGuardavel =
+    QStringLiteral("The name of this set's folder has characters that the settings file cannot "
+                   "store. Rename the folder or choose another set.");
 inline const QString TituloMudancaEdicao = QStringLiteral("Edition change");
 inline const QString MudancaEdicao = QStringLiteral("Edition change. Restart game?");
 

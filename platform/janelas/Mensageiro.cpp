@@ -1,13 +1,68 @@
 #include "platform/janelas/Mensageiro.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpacerItem>
 
 namespace plataforma {
 
+namespace {
+
+// Room a window manager's title bar takes beside the caption: the window icon, the
+// minimise, maximise and close buttons, and the frame.
+constexpr int MargemTituloEmLinhas = 7;
+
+// A box is as wide as its text; under a window manager that can cut the caption. A spacer
+// across the whole layout gives the box the width of its caption in a bold title font, as
+// title bars draw it, plus the title bar's buttons. Call it once the box is complete:
+// setting the icon builds a new layout.
+void alargaParaOTitulo(QMessageBox& caixa) {
+    auto* grade = qobject_cast<QGridLayout*>(caixa.layout());
+    if (grade == nullptr) {
+        return;
+    }
+    QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    fonte.setBold(true);
+    const QFontMetrics medida(fonte);
+    int largura =
+        medida.horizontalAdvance(caixa.windowTitle()) + MargemTituloEmLinhas * medida.height();
+    if (const QScreen* tela = caixa.screen()) {
+        largura = qMin(largura, tela->availableGeometry().width() * 3 / 4);
+    }
+    grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                   grade->rowCount(), 0, 1, grade->columnCount());
+}
+
+// A box over a window that is not shown yet (an error while the main window is created)
+// belongs in the middle of the screen, not around that window's unused position. Qt's own
+// placement of a box without a window leaves it well above the middle.
+class Caixa : public QMessageBox {
+public:
+    explicit Caixa(QWidget* pai)
+        : QMessageBox(pai != nullptr && pai->window()->isVisible() ? pai : nullptr) {}
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento); // gives the box its size
+        if (parentWidget() == nullptr && !evento->spontaneous()) {
+            if (const QScreen* tela = screen()) {
+                move(tela->availableGeometry().center() - rect().center());
+            }
+        }
+    }
+};
+
+} // namespace
+
 Resposta Mensageiro::mostra(QWidget* pai, const PedidoMensagem& pedido) {
-    QMessageBox caixa(pai);
+    Caixa caixa(pai);
     caixa.setWindowTitle(pedido.titulo);
+    // Names may hold "<", "&" or runs of blanks: shown exactly as they are.
+    caixa.setTextFormat(Qt::PlainText);
     caixa.setText(pedido.texto);
     switch (pedido.icone) {
     case Icone::Nenhum:
@@ -30,9 +85,11 @@ Resposta Mensageiro::mostra(QWidget* pai, const PedidoMensagem& pedido) {
         caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         caixa.setDefaultButton(pedido.padrao == Resposta::Nao ? QMessageBox::No : QMessageBox::Yes);
         caixa.setEscapeButton(QMessageBox::No);
+        alargaParaOTitulo(caixa);
         return caixa.exec() == QMessageBox::Yes ? Resposta::Sim : Resposta::Nao;
     }
     caixa.setStandardButtons(QMessageBox::Ok);
+    alargaParaOTitulo(caixa);
     caixa.exec();
     return Resposta::Ok;
 }

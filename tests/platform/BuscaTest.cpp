@@ -23,6 +23,16 @@ TEST(Busca, PadroesComOSentidoDoWindows) {
         {"*.wav", "S01.bmp", false},
         {"A*Z", "AbcZ", true},
         {"A*Z", "AbcZx", false},
+        {"*ab", "aab", true},
+        {"a*b*c", "abbbc", true},
+        {"a*b*c", "acb", false},
+        {"*a?", "aaba", false},
+        {"*a?", "aabab", true},
+        {"**x*", "yxz", true},
+        {"?*", "", false},
+        {"*", "", true},
+        {"S*.*", "S01", true},
+        {"S*.*", "T01.wav", false},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(casaPadrao(c.padrao, c.nome), c.casa) << c.padrao << " ~ " << c.nome;
@@ -54,4 +64,39 @@ TEST(Busca, ListaPastasEArquivosNaOrdemDaPastaSemOcultos) {
     EXPECT_TRUE(buscaEntradas(pasta.caminho() + "/.oculta").isEmpty());
     EXPECT_EQ(buscaEntradas(pasta.caminho() + "/arquivo.txt"), QStringList{"arquivo.txt"});
     EXPECT_TRUE(buscaEntradas(pasta.caminho() + "/faltando/*.*").isEmpty());
+}
+
+// Patterns with many stars against a long name that almost matches: a matcher that tries
+// every split of the name per star takes hours here. Its test has a short ctest TIMEOUT.
+TEST(BuscaMuitasEstrelas, NomeLongoQuaseCasadoResponde) {
+    const QString nome(60, u'a');
+    const QString padrao = QStringLiteral("*a*a*a*a*a*a*a*a*b");
+    EXPECT_FALSE(casaPadrao(padrao, nome));
+    EXPECT_FALSE(casaPadrao(padrao + QStringLiteral(".*"), nome));
+    EXPECT_TRUE(casaPadrao(QStringLiteral("*a*a*a*a*a*a*a*a*"), nome));
+    EXPECT_TRUE(casaPadrao(QStringLiteral("*a*a*a*a*a*a*a*a*b"), nome + u'b'));
+
+    apoio::PastaTemporaria pasta;
+    pasta.criaPasta(nome);
+    EXPECT_TRUE(buscaEntradas(pasta.caminho() + u'/' + padrao).isEmpty());
+    EXPECT_FALSE(existeEntrada(pasta.caminho(), padrao));
+}
+
+TEST(Busca, EntradaExataComparaNomesSemPadrao) {
+    apoio::PastaTemporaria pasta;
+    pasta.criaPasta("Animals");
+    pasta.criaPasta("Star*");
+    pasta.criaPasta(".oculta");
+    pasta.escreve("arquivo", "x");
+    const QString p = pasta.caminho();
+
+    EXPECT_TRUE(existeEntrada(p, "Animals"));
+    EXPECT_TRUE(existeEntrada(p + u'/', "Animals"));
+    EXPECT_TRUE(existeEntrada(p, "arquivo"));
+    EXPECT_TRUE(existeEntrada(p, "Star*"));
+    for (const char* nome :
+         {"animals", "Anim*", "*", "Animal?", "*.*", "Star", ".oculta", ".", "..", ""}) {
+        EXPECT_FALSE(existeEntrada(p, nome)) << nome;
+    }
+    EXPECT_FALSE(existeEntrada(p + "/faltando", "Animals"));
 }

@@ -19,6 +19,26 @@ TEST(TextoCurto, GuardaWindows1252ETrocaOQueNaoCabePorInterrogacao) {
     EXPECT_EQ(campo.texto(), QStringLiteral("Ação €—?"));
 }
 
+TEST(TextoCurto, SabeQuaisTextosOCodigoGuardaSemMudar) {
+    struct Caso {
+        QString texto;
+        bool cabe;
+    } casos[] = {
+        {QString(), true},
+        {QStringLiteral("Tobbi with Sound"), true},
+        {QStringLiteral("Ação €—ÿ"), true},
+        {QStringLiteral("a?b"), true},
+        {QString(QChar(0x81)), true}, // an undefined byte reads back as itself
+        {QStringLiteral("Ωmega"), false},
+        {QStringLiteral("漢"), false},
+        {QStringLiteral("x\U0001F600"), false},
+        {QString(QChar(0xD800)), false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(cabeEmWindows1252(c.texto), c.cabe) << c.texto.toStdString();
+    }
+}
+
 TEST(TextoCurto, CortaNoTamanhoEMantemOsBytesAlemDoComprimento) {
     TextoCurto<5> campo;
     campo.define(QStringLiteral("abcdefgh"));

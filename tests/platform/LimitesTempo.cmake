@@ -1,0 +1,1 @@
+set_tests_properties(BuscaMuitasEstrelas.NomeLongoQuaseCasadoResponde PROPERTIES TIMEOUT 20)
