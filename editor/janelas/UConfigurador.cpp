@@ -679,20 +679,26 @@ void TfrmConfigurador::posicionaLegendaProgresso() {
     lblProgresso->setGeometry(BordaDireitaLegenda - largura, 225, largura, 14);
 }
 
+// The load runs inside one handler, without returning to the event loop: the bar and its
+// caption are painted at once, or the load would end before they are ever seen.
 void TfrmConfigurador::mostraProgresso(int maximo, const QString& legenda) {
     Progresso->setRange(0, maximo);
     Progresso->show();
     lblProgresso->setText(legenda);
     posicionaLegendaProgresso();
     lblProgresso->show();
+    Progresso->repaint();
+    lblProgresso->repaint();
 }
 
 void TfrmConfigurador::defineMaximo(int maximo) {
     Progresso->setMaximum(maximo);
+    Progresso->repaint();
 }
 
 void TfrmConfigurador::definePosicao(int posicao) {
     Progresso->setValue(posicao);
+    Progresso->repaint();
 }
 
 void TfrmConfigurador::escondeProgresso() {

@@ -102,8 +102,14 @@ void preencheNome(QLineEdit* campo, const QString& nome) {
     campo->setText(nome);
 }
 
-QLabel* rotulo(QWidget* pai, int x, int y) {
-    auto* r = new QLabel(pai);
+// Tests reach a control by its name, as a user reaches it by sight.
+template <typename Controle> Controle* nomeado(Controle* controle, const char* nome) {
+    controle->setObjectName(QLatin1String(nome));
+    return controle;
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, int x, int y) {
+    auto* r = nomeado(new QLabel(pai), nome);
     r->move(x, y);
     return r;
 }
@@ -120,47 +126,47 @@ TfrmOpcoes::TfrmOpcoes(Globais& globais, Cartela& cartela_, QWidget* pai)
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(307, 357);
 
-    Panel1 = new QWidget(this);
+    Panel1 = nomeado(new QWidget(this), "Panel1");
     Panel1->setGeometry(0, 0, 307, 357);
 
-    grbVelAnima = new QGroupBox(Panel1);
+    grbVelAnima = nomeado(new QGroupBox(Panel1), "grbVelAnima");
     grbVelAnima->setGeometry(16, 17, 199, 90);
-    trbVelocidade = new QSlider(Qt::Horizontal, grbVelAnima);
+    trbVelocidade = nomeado(new QSlider(Qt::Horizontal, grbVelAnima), "trbVelocidade");
     trbVelocidade->setGeometry(8, 24, 183, 29);
     trbVelocidade->setRange(1, 50);
     trbVelocidade->setSingleStep(1);
     trbVelocidade->setPageStep(2);
     trbVelocidade->setTickPosition(QSlider::NoTicks);
-    lblRapido = rotulo(grbVelAnima, 15, 59);
-    lblDevagar = rotulo(grbVelAnima, 151, 59);
+    lblRapido = rotulo(grbVelAnima, "lblRapido", 15, 59);
+    lblDevagar = rotulo(grbVelAnima, "lblDevagar", 151, 59);
 
-    GroupBox3 = new QGroupBox(Panel1);
+    GroupBox3 = nomeado(new QGroupBox(Panel1), "GroupBox3");
     GroupBox3->setGeometry(16, 117, 199, 66);
-    lblDificuldade = rotulo(GroupBox3, 15, 30);
-    auto* nivel = new CampoNivel(GroupBox3);
+    lblDificuldade = rotulo(GroupBox3, "lblDificuldade", 15, 30);
+    auto* nivel = nomeado(new CampoNivel(GroupBox3), "speDificuldade");
     speDificuldade = nivel;
     speDificuldade->setGeometry(75, 26, 69, 22);
 
-    chkSom1 = new QCheckBox(Panel1);
+    chkSom1 = nomeado(new QCheckBox(Panel1), "chkSom1");
     chkSom1->setGeometry(20, 198, 97, 17);
     chkSom1->setChecked(false);
 
-    grbNmJog = new QGroupBox(Panel1);
+    grbNmJog = nomeado(new QGroupBox(Panel1), "grbNmJog");
     grbNmJog->setGeometry(16, 230, 199, 119);
-    lblJogador1 = rotulo(grbNmJog, 17, 19);
-    edtNomJog1 = new QLineEdit(grbNmJog);
+    lblJogador1 = rotulo(grbNmJog, "lblJogador1", 17, 19);
+    edtNomJog1 = nomeado(new QLineEdit(grbNmJog), "edtNomJog1");
     edtNomJog1->setGeometry(17, 38, 164, 21);
     edtNomJog1->setMaxLength(MaximoDigitado);
-    lblJogador2 = rotulo(grbNmJog, 17, 66);
-    edtNomJog2 = new QLineEdit(grbNmJog);
+    lblJogador2 = rotulo(grbNmJog, "lblJogador2", 17, 66);
+    edtNomJog2 = nomeado(new QLineEdit(grbNmJog), "edtNomJog2");
     edtNomJog2->setGeometry(17, 84, 164, 21);
     edtNomJog2->setMaxLength(MaximoDigitado);
 
-    btnOK = new QPushButton(Panel1);
+    btnOK = nomeado(new QPushButton(Panel1), "btnOK");
     btnOK->setGeometry(222, 22, 75, 25);
     btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     btnOK->setDefault(true);
-    btnCancelar = new QPushButton(Panel1);
+    btnCancelar = nomeado(new QPushButton(Panel1), "btnCancelar");
     btnCancelar->setGeometry(222, 58, 75, 25);
     btnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
@@ -222,23 +228,44 @@ void TfrmOpcoes::btnOKClick() {
         edtNomJog1->setText(UTraducoes::NomePadraoJogador1);
     }
     g.Config.NomeJog1.define(edtNomJog1->text());
-    cartela.tela.lblJogador1.texto = g.Config.NomeJog1.texto();
-
     if (comum::Apara(edtNomJog2->text()).isEmpty()) {
         edtNomJog2->setText(UTraducoes::NomePadraoJogador2);
     }
     g.Config.NomeJog2.define(edtNomJog2->text());
-    if (g.TipoJogo == 1) {
-        cartela.tela.lblJogador2.texto = g.Config.NomeJog2.texto();
-    }
+    cartela.defineNomesJogadores(g.Config.NomeJog1.texto(), g.Config.NomeJog2.texto());
 
     g.Config.Intervalo = trbVelocidade->value() * 100;
     g.Config.SomLigado = chkSom1->isChecked() ? 1 : 0;
     // A text still being typed (OK by Enter) is taken as it stands.
     g.Config.Dificuldade = static_cast<CampoNivel*>(speDificuldade)->valorDoTexto();
-
-    cartela.redesenha();
     accept();
+}
+
+void TfrmOpcoes::carregaConfig(const TConfig& config) {
+    edtNomJog1->setText(config.NomeJog1.texto());
+    edtNomJog2->setText(config.NomeJog2.texto());
+    // The slider holds the position within its own range.
+    trbVelocidade->setValue(config.Intervalo / 100);
+    chkSom1->setChecked(config.SomLigado == 1);
+    speDificuldade->setValue(config.Dificuldade);
+}
+
+TfrmOpcoes::Campos TfrmOpcoes::campos() const {
+    Campos c;
+    c.nomeJogador1 = edtNomJog1->text();
+    c.nomeJogador2 = edtNomJog2->text();
+    c.velocidade = trbVelocidade->value();
+    c.nivel = speDificuldade->value();
+    c.som = chkSom1->isChecked();
+    return c;
+}
+
+bool TfrmOpcoes::somLigado() const {
+    return chkSom1->isChecked();
+}
+
+void TfrmOpcoes::alternaSom() {
+    chkSom1->setChecked(!chkSom1->isChecked());
 }
 
 void TfrmOpcoes::showEvent(QShowEvent* evento) {

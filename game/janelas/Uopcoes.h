@@ -23,6 +23,33 @@ class TfrmOpcoes : public QDialog {
 public:
     TfrmOpcoes(Globais& globais, Cartela& cartela, QWidget* pai);
 
+    // What the fields hold; the position of the speed track bar x 100 is the delay in ms.
+    struct Campos {
+        QString nomeJogador1, nomeJogador2;
+        int velocidade = 0;
+        int nivel = 0;
+        bool som = false;
+    };
+
+    // The main window's first activation: the settings into the fields.
+    void carregaConfig(const TConfig& config);
+    Campos campos() const;
+    // The game's live sound switch; the Sound command turns it over.
+    bool somLigado() const;
+    void alternaSom();
+
+    void FormCreate();
+    void FormShow();
+    void FormHide();
+    void speDificuldadeChange();
+    void btnOKClick();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+private:
+    // Each control carries its own name as its object name.
     QWidget* Panel1 = nullptr;
     QGroupBox* grbVelAnima = nullptr;
     QSlider* trbVelocidade = nullptr; // position x 100 = flip-back delay in ms
@@ -41,17 +68,6 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancelar = nullptr;
 
-    void FormCreate();
-    void FormShow();
-    void FormHide();
-    void speDificuldadeChange();
-    void btnOKClick();
-
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
-
-private:
     Globais& g;
     Cartela& cartela;
 };

@@ -8,24 +8,21 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
 #include <qdrawutil.h>
+#include <utility>
 
 namespace ludora {
 
@@ -91,6 +88,50 @@ QProgressBar* criaBarra(QWidget* pai) {
     barra->setValue(0);
     barra->setTextVisible(false);
     return barra;
+}
+
+// Where the two players' groups differ: the group's place on the score panel, the left of
+// the value labels and the top of the points row.
+struct LugarPlacar {
+    int numero;
+    QRect grupo;
+    int esquerdaValores;
+    int topoPontos;
+};
+const LugarPlacar LugarJogador1{1, QRect(5, 4, 270, 65), 67, 46};
+const LugarPlacar LugarJogador2{2, QRect(430, 4, 270, 65), 64, 47};
+
+TForm1::PlacarJogador montaJogador(QWidget* placar, const LugarPlacar& lugar) {
+    const QString n = QString::number(lugar.numero);
+    TForm1::PlacarJogador p;
+    p.grbJg = criaGrupo(placar, QStringLiteral(" Player %1 ").arg(n), lugar.grupo);
+    p.lblNmJg = criaRotulo(p.grbJg, QStringLiteral("Nome :"), 16, 16);
+    p.lblErrJg = criaRotulo(p.grbJg, QStringLiteral("Erros :"), 16, 31);
+    p.lblPtoJg = criaRotulo(p.grbJg, QStringLiteral("Pontos :"), 16, lugar.topoPontos);
+    p.lblJogador = criaRotulo(p.grbJg, QString(), lugar.esquerdaValores, 16);
+    p.lblJogadas = criaRotulo(p.grbJg, QStringLiteral("0"), lugar.esquerdaValores, 31);
+    p.lblPtJg = criaRotulo(p.grbJg, QStringLiteral("0"), lugar.esquerdaValores, lugar.topoPontos);
+    p.pgbJg = criaBarra(p.grbJg);
+    const std::pair<QWidget*, const char*> nomes[] = {
+        {p.grbJg, "grbJg"},           {p.lblNmJg, "lblNmJg"},
+        {p.lblErrJg, "lblErrJg"},     {p.lblPtoJg, "lblPtoJg"},
+        {p.lblJogador, "lblJogador"}, {p.lblJogadas, "lblJogadas"},
+        {p.lblPtJg, "lblPtJg"},       {p.pgbJg, "pgbJg"}};
+    for (const auto& [controle, nome] : nomes) {
+        controle->setObjectName(QLatin1String(nome) + n);
+    }
+    return p;
+}
+
+void legendaJogador(const TForm1::PlacarJogador& p, const QString& grupo, const QString& nome,
+                    const QString& erros, const QString& pontos) {
+    p.grbJg->setTitle(grupo);
+    p.lblNmJg->setText(nome);
+    p.lblErrJg->setText(erros);
+    p.lblPtoJg->setText(pontos);
+    for (QLabel* rotulo : {p.lblNmJg, p.lblErrJg, p.lblPtoJg}) {
+        rotulo->adjustSize();
+    }
 }
 
 // The pause panel: a raised outer and a raised inner bevel, each 2 pixels wide, with a
@@ -208,14 +249,7 @@ void TForm1::montaJanela() {
 }
 
 void TForm1::montaPlacar(QWidget* placar) {
-    grbJg1 = criaGrupo(placar, QStringLiteral(" Player 1 "), QRect(5, 4, 270, 65));
-    lblNmJg1 = criaRotulo(grbJg1, QStringLiteral("Nome :"), 16, 16);
-    lblErrJg1 = criaRotulo(grbJg1, QStringLiteral("Erros :"), 16, 31);
-    lblPtoJg1 = criaRotulo(grbJg1, QStringLiteral("Pontos :"), 16, 46);
-    lblJogador1 = criaRotulo(grbJg1, QString(), 67, 16);
-    lblJogadas1 = criaRotulo(grbJg1, QStringLiteral("0"), 67, 31);
-    lblPtJg1 = criaRotulo(grbJg1, QStringLiteral("0"), 67, 46);
-    pgbJg1 = criaBarra(grbJg1);
+    jogador1 = montaJogador(placar, LugarJogador1);
 
     grpTempo = criaGrupo(placar, QStringLiteral(" Time "), QRect(280, 4, 145, 65));
     lblTempo = criaRotulo(grpTempo, QStringLiteral("0"), 0, 30);
@@ -225,14 +259,7 @@ void TForm1::montaPlacar(QWidget* placar) {
     lblTempo->move(DireitaTempo - lblTempo->width(), 30);
     lblSegundos = criaRotulo(grpTempo, QStringLiteral("segundos"), 68, 36);
 
-    grbJg2 = criaGrupo(placar, QStringLiteral(" Player 2 "), QRect(430, 4, 270, 65));
-    lblNmJg2 = criaRotulo(grbJg2, QStringLiteral("Nome :"), 16, 16);
-    lblErrJg2 = criaRotulo(grbJg2, QStringLiteral("Erros :"), 16, 31);
-    lblPtoJg2 = criaRotulo(grbJg2, QStringLiteral("Pontos :"), 16, 47);
-    lblJogador2 = criaRotulo(grbJg2, QString(), 64, 16);
-    lblJogadas2 = criaRotulo(grbJg2, QStringLiteral("0"), 64, 31);
-    lblPtJg2 = criaRotulo(grbJg2, QStringLiteral("0"), 64, 47);
-    pgbJg2 = criaBarra(grbJg2);
+    jogador2 = montaJogador(placar, LugarJogador2);
 }
 
 void TForm1::montaMenus() {
@@ -376,12 +403,7 @@ void TForm1::FormActivate() {
     ativada = true;
     mensageiro.protege(this, [this] {
         if (frmOpcoes) {
-            frmOpcoes->edtNomJog1->setText(g.Config.NomeJog1.texto());
-            frmOpcoes->edtNomJog2->setText(g.Config.NomeJog2.texto());
-            // The slider holds the position within its own range.
-            frmOpcoes->trbVelocidade->setValue(g.Config.Intervalo / 100);
-            frmOpcoes->chkSom1->setChecked(g.Config.SomLigado == 1);
-            frmOpcoes->speDificuldade->setValue(g.Config.Dificuldade);
+            frmOpcoes->carregaConfig(g.Config);
         }
         cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
         defineLegendas();
@@ -400,20 +422,11 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::defineLegendas() {
-    grbJg1->setTitle(T::grbJg1);
-    lblNmJg1->setText(T::lblNmJg1);
-    lblErrJg1->setText(T::lblErrJg1);
-    lblPtoJg1->setText(T::lblPtoJg1);
+    legendaJogador(jogador1, T::grbJg1, T::lblNmJg1, T::lblErrJg1, T::lblPtoJg1);
     grpTempo->setTitle(T::grpTempo);
     lblSegundos->setText(T::lblSegundos);
-    grbJg2->setTitle(T::grbJg2);
-    lblNmJg2->setText(T::lblNmJg2);
-    lblErrJg2->setText(T::lblErrJg2);
-    lblPtoJg2->setText(T::lblPtoJg2);
-    for (QLabel* rotulo :
-         {lblNmJg1, lblErrJg1, lblPtoJg1, lblSegundos, lblNmJg2, lblErrJg2, lblPtoJg2}) {
-        rotulo->adjustSize();
-    }
+    lblSegundos->adjustSize();
+    legendaJogador(jogador2, T::grbJg2, T::lblNmJg2, T::lblErrJg2, T::lblPtoJg2);
     PanelPausa->setText(T::PanelPausa);
     mnJogo->setTitle(T::mnJogo);
     mnNovo->setText(T::mnNovo);
@@ -679,7 +692,7 @@ void TForm1::mnCriarClick() {
 
 void TForm1::Sound1Click() {
     if (frmOpcoes) {
-        frmOpcoes->chkSom1->setChecked(!frmOpcoes->chkSom1->isChecked());
+        frmOpcoes->alternaSom();
     }
 }
 
@@ -722,7 +735,7 @@ void TForm1::tocaSom(const QString& caminho) {
 }
 
 bool TForm1::somLigado() const {
-    return frmOpcoes && frmOpcoes->chkSom1 && frmOpcoes->chkSom1->isChecked();
+    return frmOpcoes && frmOpcoes->somLigado();
 }
 
 void TForm1::defineIntervaloMarcaJogada(int ms) {
@@ -753,25 +766,23 @@ void TForm1::atualizaTela() {
         }
         pintaTexto(rotulo, r.cor == Cor::Branco ? clWhite : clAqua);
     };
-    poe(lblJogador1, t.lblJogador1);
-    poe(lblPtJg1, t.lblPtJg1);
-    poe(lblJogadas1, t.lblJogadas1);
-    poe(lblJogador2, t.lblJogador2);
-    poe(lblPtJg2, t.lblPtJg2);
-    poe(lblJogadas2, t.lblJogadas2);
-    auto barra = [](QProgressBar* pgb, int maximo, int posicao) {
-        pgb->setRange(0, std::max(0, maximo));
-        pgb->setValue(std::clamp(posicao, 0, std::max(0, maximo)));
+    auto mostraJogador = [&poe](const PlacarJogador& p, const Rotulo& nome, const Rotulo& pontos,
+                                const Rotulo& erros, int maximo, int posicao) {
+        poe(p.lblJogador, nome);
+        poe(p.lblPtJg, pontos);
+        poe(p.lblJogadas, erros);
+        p.pgbJg->setRange(0, std::max(0, maximo));
+        p.pgbJg->setValue(std::clamp(posicao, 0, std::max(0, maximo)));
     };
-    barra(pgbJg1, t.pgbJg1Maximo, t.pgbJg1);
-    barra(pgbJg2, t.pgbJg2Maximo, t.pgbJg2);
+    mostraJogador(jogador1, t.lblJogador1, t.lblPtJg1, t.lblJogadas1, t.pgbJg1Maximo, t.pgbJg1);
+    mostraJogador(jogador2, t.lblJogador2, t.lblPtJg2, t.lblJogadas2, t.pgbJg2Maximo, t.pgbJg2);
     if (lblTempo->text() != t.lblTempo) {
         lblTempo->setText(t.lblTempo);
         lblTempo->adjustSize();
         lblTempo->move(DireitaTempo - lblTempo->width(), 30);
         lblSegundos->move(lblTempo->x() + lblTempo->width() + 5, lblSegundos->y());
     }
-    grbJg2->setVisible(t.grbJg2Visivel);
+    jogador2.grbJg->setVisible(t.grbJg2Visivel);
     grpTempo->setVisible(t.grpTempoVisivel);
     PanelPausa->setVisible(t.PanelPausaVisivel);
     auto habilita = [](QAction* a, QAction* b, bool ligado) {

@@ -59,17 +59,18 @@ public:
     std::array<plataforma::ImagemCarta*, 41> Image{}; // Image[1..40]; [0] unused
     QLabel* PanelPausa = nullptr;
     QWidget* Panel2 = nullptr;
-    QGroupBox* grbJg1 = nullptr;
-    QLabel *lblNmJg1 = nullptr, *lblErrJg1 = nullptr, *lblPtoJg1 = nullptr;
-    QLabel *lblJogador1 = nullptr, *lblJogadas1 = nullptr, *lblPtJg1 = nullptr;
-    QProgressBar* pgbJg1 = nullptr;
+    // One player's group of the score panel. The controls' object names carry the player's
+    // number: grbJg1, lblNmJg1, ..., lblJogador1, lblJogadas1, lblPtJg1, pgbJg1.
+    struct PlacarJogador {
+        QGroupBox* grbJg = nullptr;
+        QLabel *lblNmJg = nullptr, *lblErrJg = nullptr, *lblPtoJg = nullptr;
+        QLabel *lblJogador = nullptr, *lblJogadas = nullptr, *lblPtJg = nullptr;
+        QProgressBar* pgbJg = nullptr;
+    };
+    PlacarJogador jogador1, jogador2;
     QGroupBox* grpTempo = nullptr;
     QLabel* lblTempo = nullptr;
     QLabel* lblSegundos = nullptr;
-    QGroupBox* grbJg2 = nullptr;
-    QLabel *lblNmJg2 = nullptr, *lblErrJg2 = nullptr, *lblPtoJg2 = nullptr;
-    QLabel *lblJogador2 = nullptr, *lblJogadas2 = nullptr, *lblPtJg2 = nullptr;
-    QProgressBar* pgbJg2 = nullptr;
     QTimer* tmMarcaJogada = nullptr;
     QTimer* tmTempo = nullptr;
 

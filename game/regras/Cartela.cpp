@@ -465,6 +465,14 @@ void Cartela::mnPausaClick() {
     tela.Preferncias1 = !suspenso;
 }
 
+void Cartela::defineNomesJogadores(const QString& nome1, const QString& nome2) {
+    RedesenhoTela redesenho(visao, profundidadeTela);
+    tela.lblJogador1.texto = nome1;
+    if (g.TipoJogo == 1) {
+        tela.lblJogador2.texto = nome2;
+    }
+}
+
 void Cartela::OkTipoJogo(int tipo) {
     RedesenhoTela redesenho(visao, profundidadeTela);
     g.Ocupado = 1;

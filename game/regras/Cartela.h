@@ -91,8 +91,10 @@ public:
     // PrimeiraVez and starts a new game with its clock.
     void OkTipoJogo(int tipo);
 
-    // Asks the window to draw the Tela again (after a dialog changed it).
-    void redesenha() { visao.atualizaTela(); }
+    // The Preferences dialog's OK: the players' names on the score panel. Player 2's name
+    // shows only in the two-person game; against the computer its label keeps the
+    // computer's name, alone it is hidden.
+    void defineNomesJogadores(const QString& nome1, const QString& nome2);
 
     Globais& g;
 

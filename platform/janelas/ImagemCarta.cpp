@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 
 namespace plataforma {
 
@@ -34,9 +34,10 @@ void ImagemCarta::defineBorda(bool comBorda) {
 void ImagemCarta::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.fillRect(rect(), Qt::white);
+    // The picture area, inside the sunken border where there is one.
     QRect area = rect();
     if (borda) {
-        area.adjust(2, 2, -2, -2);
+        area.adjust(LarguraBorda, LarguraBorda, -LarguraBorda, -LarguraBorda);
     }
     if (!figura.isNull()) {
         pintor.save();
@@ -51,19 +52,14 @@ void ImagemCarta::paintEvent(QPaintEvent*) {
         pintor.restore();
     }
     if (borda) {
-        QStyleOptionFrame opcao;
-        opcao.initFrom(this);
-        opcao.rect = rect();
-        opcao.lineWidth = 2;
-        opcao.midLineWidth = 0;
-        opcao.state |= QStyle::State_Sunken;
-        opcao.frameShape = QFrame::StyledPanel;
-        style()->drawPrimitive(QStyle::PE_Frame, &opcao, &pintor, this);
+        // Two bevels, shadow above and left, light below and right: the platform's sunken
+        // edge. The style's frame is a flat line in some styles.
+        qDrawWinPanel(&pintor, rect(), palette(), true);
     }
     if (hasFocus()) {
         pintor.setPen(QPen(palette().color(QPalette::WindowText), 1));
         pintor.setBrush(Qt::NoBrush);
-        pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+        pintor.drawRect(area.adjusted(0, 0, -1, -1));
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     void defineBorda(bool comBorda);
 
+    // Width of the sunken border; the picture and the focus frame lie inside it.
+    static constexpr int LarguraBorda = 2;
+
 signals:
     void clicado();
     void teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores);

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace dialogos_apoio {
 
@@ -35,6 +37,15 @@ inline int executaModal(QDialog& dialogo, const std::function<void()>& acao) {
         }
     });
     return dialogo.exec();
+}
+
+// A control of a window by its object name, for a test that clicks or types like a user.
+template <typename Controle> Controle* controle(const QObject& janela, const char* nome) {
+    auto* achado = janela.findChild<Controle*>(QLatin1String(nome));
+    if (achado == nullptr) {
+        throw std::logic_error(std::string("no control ") + nome);
+    }
+    return achado;
 }
 
 } // namespace dialogos_apoio

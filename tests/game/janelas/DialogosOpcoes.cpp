@@ -34,26 +34,34 @@ protected:
         g.Config.SomLigado = 1;
         g.TipoJogo = 2;
         // What the main window's first activation copies into the fields.
-        dialogo.edtNomJog1->setText(g.Config.NomeJog1.texto());
-        dialogo.edtNomJog2->setText(g.Config.NomeJog2.texto());
-        dialogo.trbVelocidade->setValue(g.Config.Intervalo / 100);
-        dialogo.chkSom1->setChecked(true);
-        dialogo.speDificuldade->setValue(g.Config.Dificuldade);
+        dialogo.carregaConfig(g.Config);
         cartela.tela.lblJogador2.texto = UTraducoes::Computador;
     }
     ~DialogoPreferencias() override { dialogo.hide(); }
 
     // Replaces the level field's text as the user would type it.
     void digitaNivel(const QString& texto) {
-        dialogo.speDificuldade->selectAll();
-        QTest::keyClick(dialogo.speDificuldade, Qt::Key_Delete);
-        QTest::keyClicks(dialogo.speDificuldade, texto);
+        speDificuldade->selectAll();
+        QTest::keyClick(speDificuldade, Qt::Key_Delete);
+        QTest::keyClicks(speDificuldade, texto);
+    }
+
+    template <typename Controle> Controle* controle(const char* nome) {
+        return dialogos_apoio::controle<Controle>(dialogo, nome);
     }
 
     Globais g;
     VisaoPreferencias visao;
     Cartela cartela;
     TfrmOpcoes dialogo;
+    // The controls the user types into and clicks.
+    QLineEdit* edtNomJog1 = controle<QLineEdit>("edtNomJog1");
+    QLineEdit* edtNomJog2 = controle<QLineEdit>("edtNomJog2");
+    QSlider* trbVelocidade = controle<QSlider>("trbVelocidade");
+    QSpinBox* speDificuldade = controle<QSpinBox>("speDificuldade");
+    QCheckBox* chkSom1 = controle<QCheckBox>("chkSom1");
+    QPushButton* btnOK = controle<QPushButton>("btnOK");
+    QPushButton* btnCancelar = controle<QPushButton>("btnCancelar");
 };
 
 struct CasoNomes {
@@ -75,9 +83,9 @@ TEST_P(DialogoPreferenciasNomes, OkStoresNamesWithTheBlankNameRule) {
     const CasoNomes& caso = GetParam();
     g.TipoJogo = caso.tipoJogo;
     dialogo.show();
-    dialogo.edtNomJog1->setText(caso.digitado1);
-    dialogo.edtNomJog2->setText(caso.digitado2);
-    dialogo.btnOK->click();
+    edtNomJog1->setText(caso.digitado1);
+    edtNomJog2->setText(caso.digitado2);
+    btnOK->click();
 
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(g.Config.NomeJog1.texto(), caso.guardado1);
@@ -87,8 +95,8 @@ TEST_P(DialogoPreferenciasNomes, OkStoresNamesWithTheBlankNameRule) {
     EXPECT_GE(visao.redesenhos, 1);
 
     dialogo.show(); // the names come back from the settings
-    EXPECT_EQ(dialogo.edtNomJog1->text(), caso.guardado1);
-    EXPECT_EQ(dialogo.edtNomJog2->text(), caso.guardado2);
+    EXPECT_EQ(dialogo.campos().nomeJogador1, caso.guardado1);
+    EXPECT_EQ(dialogo.campos().nomeJogador2, caso.guardado2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,18 +118,18 @@ TEST_F(DialogoPreferencias, TypingStopsAt200AndASettingsNameOf201IsKept) {
     const QString doArquivo(201, QChar(u'n')); // the settings field holds 201 characters
     g.Config.NomeJog1.define(doArquivo);
     dialogo.show();
-    EXPECT_EQ(dialogo.edtNomJog1->text().size(), 201);
-    dialogo.edtNomJog2->clear();
-    QTest::keyClicks(dialogo.edtNomJog2, QString(205, QChar(u't')));
-    EXPECT_EQ(dialogo.edtNomJog2->text().size(), 200);
-    dialogo.btnOK->click();
+    EXPECT_EQ(dialogo.campos().nomeJogador1.size(), 201);
+    edtNomJog2->clear();
+    QTest::keyClicks(edtNomJog2, QString(205, QChar(u't')));
+    EXPECT_EQ(dialogo.campos().nomeJogador2.size(), 200);
+    btnOK->click();
     EXPECT_TRUE(g.Config.NomeJog1.texto() == doArquivo);
     EXPECT_TRUE(g.Config.NomeJog2.texto() == QString(200, QChar(u't')));
 
     g.Config.NomeJog1.define(QStringLiteral("Ana")); // a shorter name: typing limit again
     dialogo.show();
-    QTest::keyClicks(dialogo.edtNomJog1, QString(205, QChar(u'a')));
-    EXPECT_EQ(dialogo.edtNomJog1->text().size(), 200);
+    QTest::keyClicks(edtNomJog1, QString(205, QChar(u'a')));
+    EXPECT_EQ(dialogo.campos().nomeJogador1.size(), 200);
 }
 
 struct CasoHabilitacao {
@@ -145,13 +153,13 @@ TEST_P(DialogoPreferenciasHabilitacao, FieldsAreEnabledByGameType) {
     dialogo.reject();
     g.TipoJogo = caso.tipoJogo;
     dialogo.show();
-    EXPECT_EQ(dialogo.edtNomJog2->isEnabled(), caso.jogador2);
-    EXPECT_EQ(dialogo.lblJogador2->isEnabled(), caso.jogador2);
-    EXPECT_EQ(dialogo.speDificuldade->isEnabled(), caso.nivel);
-    EXPECT_EQ(dialogo.lblDificuldade->isEnabled(), caso.nivel);
-    EXPECT_TRUE(dialogo.edtNomJog1->isEnabled());
-    EXPECT_TRUE(dialogo.trbVelocidade->isEnabled());
-    EXPECT_TRUE(dialogo.chkSom1->isEnabled());
+    EXPECT_EQ(edtNomJog2->isEnabled(), caso.jogador2);
+    EXPECT_EQ(controle<QLabel>("lblJogador2")->isEnabled(), caso.jogador2);
+    EXPECT_EQ(speDificuldade->isEnabled(), caso.nivel);
+    EXPECT_EQ(controle<QLabel>("lblDificuldade")->isEnabled(), caso.nivel);
+    EXPECT_TRUE(edtNomJog1->isEnabled());
+    EXPECT_TRUE(trbVelocidade->isEnabled());
+    EXPECT_TRUE(chkSom1->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogos, DialogoPreferenciasHabilitacao,
@@ -167,10 +175,12 @@ TEST_F(DialogoPreferencias, TrackBarMapsToTheDelay) {
     };
     for (Caso caso : {Caso{1050, 10, 1000}, Caso{50, 1, 100}, Caso{100, 1, 100},
                       Caso{5000, 50, 5000}, Caso{9999, 50, 5000}}) {
-        dialogo.trbVelocidade->setValue(caso.intervalo / 100);
-        EXPECT_EQ(dialogo.trbVelocidade->value(), caso.posicao) << caso.intervalo;
+        TConfig config = g.Config;
+        config.Intervalo = caso.intervalo;
+        dialogo.carregaConfig(config);
+        EXPECT_EQ(dialogo.campos().velocidade, caso.posicao) << caso.intervalo;
         dialogo.show();
-        dialogo.btnOK->click();
+        btnOK->click();
         EXPECT_EQ(g.Config.Intervalo, caso.guardado) << caso.intervalo;
     }
 }
@@ -184,9 +194,9 @@ TEST_F(DialogoPreferencias, TypedLevelIsBroughtIntoRange) {
                       Caso{"99999999999", 20}, Caso{"", 0}}) {
         dialogo.show();
         digitaNivel(QString::fromLatin1(caso.digitado));
-        EXPECT_EQ(dialogo.speDificuldade->text(), QString::fromLatin1(caso.digitado));
+        EXPECT_EQ(speDificuldade->text(), QString::fromLatin1(caso.digitado));
         // Enter in the field confirms the dialog.
-        QTest::keyClick(dialogo.speDificuldade, Qt::Key_Return);
+        QTest::keyClick(speDificuldade, Qt::Key_Return);
         EXPECT_FALSE(dialogo.isVisible()) << caso.digitado;
         EXPECT_EQ(g.Config.Dificuldade, caso.guardado) << caso.digitado;
         EXPECT_TRUE(g.NivelMudou);
@@ -197,24 +207,24 @@ TEST_F(DialogoPreferencias, LevelFlagFollowsEveryChangeOfTheField) {
     g.NivelMudou = true; // as the first activation's copy leaves it
     dialogo.show();
     EXPECT_FALSE(g.NivelMudou);
-    dialogo.edtNomJog1->setText(QStringLiteral("Other"));
-    dialogo.trbVelocidade->setValue(30);
+    edtNomJog1->setText(QStringLiteral("Other"));
+    trbVelocidade->setValue(30);
     EXPECT_FALSE(g.NivelMudou);
 
     // Changed and set back to the old value: still a change.
-    QTest::keyClick(dialogo.speDificuldade, Qt::Key_Up);
-    EXPECT_EQ(dialogo.speDificuldade->value(), 6);
+    QTest::keyClick(speDificuldade, Qt::Key_Up);
+    EXPECT_EQ(dialogo.campos().nivel, 6);
     EXPECT_TRUE(g.NivelMudou);
-    QTest::keyClick(dialogo.speDificuldade, Qt::Key_Down);
-    dialogo.btnOK->click();
+    QTest::keyClick(speDificuldade, Qt::Key_Down);
+    btnOK->click();
     EXPECT_TRUE(g.NivelMudou);
     EXPECT_EQ(g.Config.Dificuldade, 5);
 
     // A change the user then cancels is still reported to the caller.
     dialogo.show();
     EXPECT_FALSE(g.NivelMudou);
-    dialogo.speDificuldade->setValue(9);
-    dialogo.btnCancelar->click();
+    speDificuldade->setValue(9);
+    btnCancelar->click();
     EXPECT_TRUE(g.NivelMudou);
     EXPECT_EQ(g.Config.Dificuldade, 5);
 }
@@ -222,12 +232,12 @@ TEST_F(DialogoPreferencias, LevelFlagFollowsEveryChangeOfTheField) {
 TEST_F(DialogoPreferencias, CancelStoresNothingAndKeepsTheFields) {
     dialogo.show();
     EXPECT_EQ(g.Suspenso, 1);
-    dialogo.edtNomJog1->setText(QStringLiteral("Zed"));
-    dialogo.trbVelocidade->setValue(3);
-    dialogo.chkSom1->setChecked(false);
-    dialogo.speDificuldade->setValue(12);
+    edtNomJog1->setText(QStringLiteral("Zed"));
+    trbVelocidade->setValue(3);
+    chkSom1->setChecked(false);
+    speDificuldade->setValue(12);
     // Escape answers Cancel.
-    QTest::keyClick(dialogo.edtNomJog1, Qt::Key_Escape);
+    QTest::keyClick(edtNomJog1, Qt::Key_Escape);
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(g.Suspenso, 0);
 
@@ -238,11 +248,12 @@ TEST_F(DialogoPreferencias, CancelStoresNothingAndKeepsTheFields) {
     EXPECT_EQ(visao.redesenhos, 0);
 
     dialogo.show();
-    EXPECT_EQ(dialogo.edtNomJog1->text(), QStringLiteral("Ana"));
-    EXPECT_EQ(dialogo.trbVelocidade->value(), 3);
-    EXPECT_FALSE(dialogo.chkSom1->isChecked());
-    EXPECT_EQ(dialogo.speDificuldade->value(), 12);
-    dialogo.btnOK->click(); // a later OK stores what was left
+    const TfrmOpcoes::Campos campos = dialogo.campos();
+    EXPECT_EQ(campos.nomeJogador1, QStringLiteral("Ana"));
+    EXPECT_EQ(campos.velocidade, 3);
+    EXPECT_FALSE(campos.som);
+    EXPECT_EQ(campos.nivel, 12);
+    btnOK->click(); // a later OK stores what was left
     EXPECT_EQ(g.Config.Intervalo, 300);
     EXPECT_EQ(g.Config.SomLigado, 0);
     EXPECT_EQ(g.Config.Dificuldade, 12);
@@ -254,7 +265,7 @@ TEST_F(DialogoPreferencias, SuspendedWhileShownWhicheverWayItCloses) {
     dialogo.close(); // the close box
     EXPECT_EQ(g.Suspenso, 0);
     dialogo.show();
-    dialogo.btnOK->click();
+    btnOK->click();
     EXPECT_EQ(g.Suspenso, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Registro.h"
 #include "tests/apoio/MensageiroTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/game/janelas/DialogosApoio.h"
 
 #include <QAction>
 #include <QApplication>

@@ -61,7 +61,7 @@ TEST_F(Form1Inicio, PrimeiraExibicaoPoeACapaETituloComLegendasDeProjeto) {
     for (int n = 1; n <= 40; ++n) {
         EXPECT_EQ(form->Image[n]->imagem().size(), QSize(87, 89)) << n;
     }
-    EXPECT_EQ(form->lblNmJg1->text(), QStringLiteral("Nome :"));
+    EXPECT_EQ(form->jogador1.lblNmJg->text(), QStringLiteral("Nome :"));
     EXPECT_EQ(form->mnJogo->title(), QStringLiteral("&Jogo"));
     EXPECT_EQ(form->mnopcoes2->text(), QStringLiteral("&Preferências..."));
     EXPECT_FALSE(form->PanelPausa->isVisible());
@@ -102,7 +102,7 @@ TEST_F(Form1Inicio, JanelaTemAreaFixaECartasNasPosicoesDaGrade) {
     }
     EXPECT_EQ(form->PnBaralho->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_EQ(form->Panel2->palette().color(QPalette::Window), QColor(Qt::black));
-    for (QGroupBox* grupo : {form->grbJg1, form->grpTempo, form->grbJg2}) {
+    for (QGroupBox* grupo : {form->jogador1.grbJg, form->grpTempo, form->jogador2.grbJg}) {
         EXPECT_EQ(grupo->palette().color(QPalette::Window), QColor(Qt::black));
         EXPECT_EQ(grupo->palette().color(QPalette::WindowText), QColor(0, 255, 255));
     }
@@ -146,11 +146,12 @@ TEST_P(Form1AjustesNasPreferencias, PrimeiraAtivacaoCopiaOsAjustes) {
     form->show();
     form->FormActivate();
 
-    EXPECT_EQ(opcoes->chkSom1->isChecked(), caso.marcado);
-    EXPECT_EQ(opcoes->trbVelocidade->value(), caso.posicao);
-    EXPECT_EQ(opcoes->speDificuldade->value(), 7);
-    EXPECT_EQ(opcoes->edtNomJog1->text(), QStringLiteral("Player 1 "));
-    EXPECT_EQ(opcoes->edtNomJog2->text(), QStringLiteral("Bia"));
+    const ludora::TfrmOpcoes::Campos campos = opcoes->campos();
+    EXPECT_EQ(campos.som, caso.marcado);
+    EXPECT_EQ(campos.velocidade, caso.posicao);
+    EXPECT_EQ(campos.nivel, 7);
+    EXPECT_EQ(campos.nomeJogador1, QStringLiteral("Player 1 "));
+    EXPECT_EQ(campos.nomeJogador2, QStringLiteral("Bia"));
     EXPECT_EQ(form->somLigado(), caso.marcado);
 }
 
@@ -183,10 +184,10 @@ TEST_F(Form1Inicio, PrimeiraAtivacaoDaLegendasCartasDoConjuntoEMostraOTipoDeJogo
     EXPECT_EQ(g.Ocupado, 0);
     EXPECT_TRUE(mensageiro.pedidos.empty());
 
-    EXPECT_EQ(form->grbJg1->title(), QStringLiteral(" Player 1 "));
-    EXPECT_EQ(form->lblNmJg1->text(), QStringLiteral("Name :"));
-    EXPECT_EQ(form->lblErrJg2->text(), QStringLiteral("Error :"));
-    EXPECT_EQ(form->lblPtoJg2->text(), QStringLiteral("Points :"));
+    EXPECT_EQ(form->jogador1.grbJg->title(), QStringLiteral(" Player 1 "));
+    EXPECT_EQ(form->jogador1.lblNmJg->text(), QStringLiteral("Name :"));
+    EXPECT_EQ(form->jogador2.lblErrJg->text(), QStringLiteral("Error :"));
+    EXPECT_EQ(form->jogador2.lblPtoJg->text(), QStringLiteral("Points :"));
     EXPECT_EQ(form->lblSegundos->text(), QStringLiteral("Seconds"));
     EXPECT_EQ(form->PanelPausa->text(), QStringLiteral(" - Press P to continue -"));
     EXPECT_EQ(form->mnJogo->title(), QStringLiteral("&Game"));
@@ -194,7 +195,7 @@ TEST_F(Form1Inicio, PrimeiraAtivacaoDaLegendasCartasDoConjuntoEMostraOTipoDeJogo
     EXPECT_EQ(form->mnSair1->text(), QStringLiteral("Exit"));
     EXPECT_EQ(form->mnopcoes2->text(), QStringLiteral("&Preferences"));
     EXPECT_EQ(form->mnescolher1->text(), QStringLiteral("&Choose..."));
-    EXPECT_EQ(form->lblJogador1->text(), QStringLiteral("Player 1 "));
+    EXPECT_EQ(form->jogador1.lblJogador->text(), QStringLiteral("Player 1 "));
 }
 
 TEST_F(Form1Inicio, AsEtapasDaAtivacaoRodamUmaVezSo) {

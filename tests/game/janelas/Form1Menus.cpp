@@ -181,8 +181,8 @@ TEST_P(Form1Preferencias, NivelMudadoAvisaEComecaNovoJogoMesmoComCancelar) {
     jogoComDialogos(2);
     form->cartela.Mostra_Carta(1);
     noOpcoes->acao = [&] {
-        opcoes->speDificuldade->setValue(9);
-        opcoes->btnCancelar->click();
+        dialogos_apoio::controle<QSpinBox>(*opcoes, "speDificuldade")->setValue(9);
+        dialogos_apoio::controle<QPushButton>(*opcoes, "btnCancelar")->click();
     };
     tecla(GetParam());
 
@@ -200,15 +200,15 @@ TEST_P(Form1Preferencias, SemMudarONivelOJogoContinua) {
     jogoComDialogos(2);
     form->cartela.Mostra_Carta(1);
     noOpcoes->acao = [&] {
-        opcoes->edtNomJog1->setText(QStringLiteral("Zé"));
-        opcoes->btnOK->click();
+        dialogos_apoio::controle<QLineEdit>(*opcoes, "edtNomJog1")->setText(QStringLiteral("Zé"));
+        dialogos_apoio::controle<QPushButton>(*opcoes, "btnOK")->click();
     };
     tecla(GetParam());
 
     EXPECT_EQ(noOpcoes->mostras, 1);
     EXPECT_TRUE(mensageiro.pedidos.empty());
     EXPECT_EQ(g.CartasViradas, 1);
-    EXPECT_EQ(form->lblJogador1->text(), QStringLiteral("Zé"));
+    EXPECT_EQ(form->jogador1.lblJogador->text(), QStringLiteral("Zé"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, Form1Preferencias, ::testing::Values(Qt::Key_F6, Qt::Key_F3),
@@ -268,15 +268,15 @@ TEST_F(Form1Menus, SomAlternaAChaveSemMexerNosAjustes) {
     criaDialogos();
     mostra();
     form->cartela.OkTipoJogo(3);
-    ASSERT_TRUE(opcoes->chkSom1->isChecked());
+    ASSERT_TRUE(opcoes->somLigado());
 
     form->Sound1->trigger();
-    EXPECT_FALSE(opcoes->chkSom1->isChecked());
+    EXPECT_FALSE(opcoes->somLigado());
     form->cartela.Mostra_Carta(1);
     EXPECT_TRUE(tocador.tocados.isEmpty());
 
     form->Sound1->trigger();
-    EXPECT_TRUE(opcoes->chkSom1->isChecked());
+    EXPECT_TRUE(opcoes->somLigado());
     form->cartela.Mostra_Carta(2);
     EXPECT_EQ(tocador.tocados.size(), 1);
 

@@ -185,7 +185,7 @@ TEST_F(Form1Teclado, UmJogoInteiroSoPeloTeclado) {
     form->tmMarcaJogadaTimer();
     form->tmTempoTimer();
     EXPECT_EQ(g.Jogador1.Erros, 1);
-    EXPECT_EQ(form->lblJogadas1->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->jogador1.lblJogadas->text(), QStringLiteral("1"));
 
     ASSERT_TRUE(vaiPara(primeira));
     for (int pares = 0; pares < 20; ++pares) {
@@ -203,8 +203,8 @@ TEST_F(Form1Teclado, UmJogoInteiroSoPeloTeclado) {
 
     EXPECT_EQ(g.Tabuleiro.NumCartas, 0);
     EXPECT_EQ(g.Jogador1.Pontos, 200);
-    EXPECT_EQ(form->lblPtJg1->text(), QStringLiteral("200"));
-    EXPECT_EQ(form->pgbJg1->value(), 200);
+    EXPECT_EQ(form->jogador1.lblPtJg->text(), QStringLiteral("200"));
+    EXPECT_EQ(form->jogador1.pgbJg->value(), 200);
     EXPECT_EQ(caixas(), "Congratulations! You match all cards in 20 seconds.");
     EXPECT_FALSE(form->tmTempo->isActive());
     EXPECT_FALSE(form->mnPausa->isEnabled());
