@@ -64,7 +64,7 @@ void LeSetCfg(const QString& pasta, TDadosConjunto& dados) {
     TDadosConjunto novo = dados;
     novo.Autor.comprimento = 0;
     novo.Duplo = 0;
-    plataforma::gravaRegistro(caminho, novo.paraBytes());
+    plataforma::gravaRegistro(caminho, novo.paraBytes(), plataforma::Vinculo::Substitui);
     dados = novo;
 }
 

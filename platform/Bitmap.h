@@ -11,10 +11,12 @@ namespace plataforma {
 QImage carregaBitmap(const QString& caminho);
 
 // Writes the picture as a BMP file of its own size and depth, replacing the file
-// atomically. Throws ErroImagem when it cannot be written.
+// atomically as gravaArquivo does; a symbolic link at the path is replaced, its target
+// left alone (card pictures stay inside their set's folder). Throws ErroImagem naming the
+// file and the cause when it cannot be written.
 void gravaBitmap(const QImage& imagem, const QString& caminho);
 
-// The BMP bytes of a picture.
+// The BMP bytes of a picture; the same pixels always give the same bytes.
 QByteArray bytesBitmap(const QImage& imagem);
 
 } // namespace plataforma

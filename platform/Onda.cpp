@@ -1,21 +1,93 @@
 #include "platform/Onda.h"
 
 #include "platform/Erros.h"
+#include "platform/Registro.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <sndfile.h>
 #include <vector>
 
 namespace plataforma {
 
-struct Onda::Dados {
+namespace {
+
+// libsndfile reads the bytes already in memory, so that what it checks is exactly what
+// will be written.
+struct Memoria {
+    const QByteArray* bytes;
+    sf_count_t posicao = 0;
+    sf_count_t tamanho() const { return static_cast<sf_count_t>(bytes->size()); }
+};
+
+sf_count_t tamanhoMemoria(void* dados) {
+    return static_cast<Memoria*>(dados)->tamanho();
+}
+
+sf_count_t buscaMemoria(sf_count_t deslocamento, int origem, void* dados) {
+    auto* m = static_cast<Memoria*>(dados);
+    sf_count_t base = origem == SEEK_CUR ? m->posicao : origem == SEEK_END ? m->tamanho() : 0;
+    sf_count_t nova = base + deslocamento;
+    if (nova < 0 || nova > m->tamanho()) {
+        return -1;
+    }
+    m->posicao = nova;
+    return nova;
+}
+
+sf_count_t leMemoria(void* destino, sf_count_t quantos, void* dados) {
+    auto* m = static_cast<Memoria*>(dados);
+    sf_count_t lidos = std::min(quantos, m->tamanho() - m->posicao);
+    std::copy_n(m->bytes->constData() + m->posicao, lidos, static_cast<char*>(destino));
+    m->posicao += lidos;
+    return lidos;
+}
+
+sf_count_t escreveMemoria(const void*, sf_count_t, void*) {
+    return 0;
+}
+
+sf_count_t posicaoMemoria(void* dados) {
+    return static_cast<Memoria*>(dados)->posicao;
+}
+
+// Throws unless libsndfile takes the bytes for a wave file whose sound data it can read.
+void validaWave(const QString& caminho, const QByteArray& bytes) {
+    SF_VIRTUAL_IO io{tamanhoMemoria, buscaMemoria, leMemoria, escreveMemoria, posicaoMemoria};
+    Memoria memoria{&bytes};
     SF_INFO info{};
-    bool flutuante = false;
-    std::vector<int> inteiros;
-    std::vector<double> reais;
+    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &memoria);
+    if (sf == nullptr) {
+        throw ErroWave(QStringLiteral("\"%1\" is not a wave file (%2).")
+                           .arg(caminho, QString::fromUtf8(sf_strerror(nullptr))));
+    }
+    int tipo = info.format & SF_FORMAT_TYPEMASK;
+    if (tipo != SF_FORMAT_WAV && tipo != SF_FORMAT_WAVEX) {
+        sf_close(sf);
+        throw ErroWave(QStringLiteral("\"%1\" is not a wave file.").arg(caminho));
+    }
+    constexpr sf_count_t quadrosPorVez = 4096;
+    std::vector<double> bloco(static_cast<size_t>(quadrosPorVez * info.channels));
+    sf_count_t lidos = 0;
+    for (sf_count_t n = 0; lidos < info.frames; lidos += n) {
+        n = sf_readf_double(sf, bloco.data(), std::min(quadrosPorVez, info.frames - lidos));
+        if (n <= 0) {
+            break;
+        }
+    }
+    sf_close(sf);
+    if (lidos != info.frames) {
+        throw ErroWave(QStringLiteral("\"%1\": the sound data cannot be read.").arg(caminho));
+    }
+}
+
+} // namespace
+
+struct Onda::Dados {
+    QByteArray bytes;
 };
 
 Onda::Onda() = default;
@@ -31,33 +103,18 @@ void Onda::abre(const QString& caminho) {
     if (!arquivo.isFile()) {
         throw ErroWave(QStringLiteral("Wave file not found: \"%1\".").arg(caminho));
     }
+    QFile origem(caminho);
+    if (!origem.open(QIODevice::ReadOnly)) {
+        throw ErroWave(
+            QStringLiteral("Cannot open \"%1\" (%2).").arg(caminho, origem.errorString()));
+    }
     auto novos = std::make_unique<Dados>();
-    SNDFILE* sf = sf_open(QFile::encodeName(caminho).constData(), SFM_READ, &novos->info);
-    if (sf == nullptr) {
-        throw ErroWave(QStringLiteral("\"%1\" is not a wave file (%2).")
-                           .arg(caminho, QString::fromUtf8(sf_strerror(nullptr))));
+    novos->bytes = origem.readAll();
+    if (origem.error() != QFileDevice::NoError) {
+        throw ErroWave(
+            QStringLiteral("Cannot read \"%1\" (%2).").arg(caminho, origem.errorString()));
     }
-    if ((novos->info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV &&
-        (novos->info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAVEX) {
-        sf_close(sf);
-        throw ErroWave(QStringLiteral("\"%1\" is not a wave file.").arg(caminho));
-    }
-    int sub = novos->info.format & SF_FORMAT_SUBMASK;
-    novos->flutuante = sub == SF_FORMAT_FLOAT || sub == SF_FORMAT_DOUBLE;
-    auto amostras =
-        static_cast<size_t>(novos->info.frames) * static_cast<size_t>(novos->info.channels);
-    sf_count_t lidos = 0;
-    if (novos->flutuante) {
-        novos->reais.resize(amostras);
-        lidos = sf_readf_double(sf, novos->reais.data(), novos->info.frames);
-    } else {
-        novos->inteiros.resize(amostras);
-        lidos = sf_readf_int(sf, novos->inteiros.data(), novos->info.frames);
-    }
-    sf_close(sf);
-    if (lidos != novos->info.frames) {
-        throw ErroWave(QStringLiteral("\"%1\": the sound data cannot be read.").arg(caminho));
-    }
+    validaWave(caminho, novos->bytes);
     dados = std::move(novos);
 }
 
@@ -65,28 +122,10 @@ void Onda::gravaComo(const QString& caminho) const {
     if (!dados) {
         throw ErroWave(QStringLiteral("No wave file is open."));
     }
-    QFileInfo destino(caminho);
-    if (destino.exists() && !destino.isWritable()) {
-        throw ErroWave(QStringLiteral("Cannot write \"%1\": the file is read-only.").arg(caminho));
-    }
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
-        throw ErroWave(
-            QStringLiteral("Cannot write \"%1\" (%2).").arg(caminho, arquivo.errorString()));
-    }
-    SF_INFO info = dados->info;
-    SNDFILE* sf = sf_open_fd(arquivo.handle(), SFM_WRITE, &info, SF_FALSE);
-    if (sf == nullptr) {
-        throw ErroWave(QStringLiteral("Cannot write \"%1\" (%2).")
-                           .arg(caminho, QString::fromUtf8(sf_strerror(nullptr))));
-    }
-    sf_count_t escritos = dados->flutuante
-                              ? sf_writef_double(sf, dados->reais.data(), dados->info.frames)
-                              : sf_writef_int(sf, dados->inteiros.data(), dados->info.frames);
-    sf_write_sync(sf);
-    int fechou = sf_close(sf);
-    if (escritos != dados->info.frames || fechou != 0 || !arquivo.commit()) {
-        throw ErroWave(QStringLiteral("Cannot write \"%1\".").arg(caminho));
+    try {
+        gravaArquivo(caminho, dados->bytes, Vinculo::Substitui);
+    } catch (const ErroES& e) {
+        throw ErroWave(QStringLiteral("Cannot write the wave \"%1\": %2").arg(caminho, e.texto()));
     }
 }
 

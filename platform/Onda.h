@@ -5,8 +5,9 @@
 
 namespace plataforma {
 
-// A wave file opened for copying: its format and all of its sound data are read at once,
-// so saving it onto its own file leaves that file intact.
+// A wave file opened for copying: its bytes are read whole and checked by libsndfile, and
+// saving writes those bytes unchanged, so a compressed wave keeps its exact sound data
+// and a copy onto its own file leaves that file intact.
 class Onda {
 public:
     Onda();
@@ -17,8 +18,9 @@ public:
     // Opens and reads a wave file. Throws ErroWave when it is missing or no wave file.
     void abre(const QString& caminho);
 
-    // Writes a new wave file with the same format and sound data under the given path,
-    // replacing a file of that name atomically. Throws ErroWave.
+    // Writes the wave's bytes under the given path, replacing a file of that name as
+    // gravaArquivo does; a symbolic link there is replaced, its target left alone.
+    // Throws ErroWave naming the file and the cause.
     void gravaComo(const QString& caminho) const;
 
     bool aberta() const;

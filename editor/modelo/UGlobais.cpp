@@ -24,7 +24,7 @@ void GravaSetCfg(const Globais& globais) {
         return;
     }
     plataforma::gravaRegistro(comum::CaminhoSetCfg(globais.DirConjunto),
-                              globais.DadosConjunto.paraBytes());
+                              globais.DadosConjunto.paraBytes(), plataforma::Vinculo::Substitui);
 }
 
 bool ExisteDiretorio(const QString& Path) {

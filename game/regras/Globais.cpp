@@ -76,12 +76,12 @@ void CarregaConfig(TConfig& config, const QString& arquivo) {
     // Built on a copy, so a failed creation leaves the caller's record as it was.
     TConfig novo = config;
     ConfigPadrao(novo);
-    plataforma::gravaRegistro(arquivo, novo.paraBytes());
+    plataforma::gravaRegistro(arquivo, novo.paraBytes(), plataforma::Vinculo::Segue);
     config = novo;
 }
 
 void GravaConfig(const TConfig& config, const QString& arquivo) {
-    plataforma::gravaRegistro(arquivo, config.paraBytes());
+    plataforma::gravaRegistro(arquivo, config.paraBytes(), plataforma::Vinculo::Segue);
 }
 
 int IntervaloEfetivo(const TConfig& config) {

@@ -6,6 +6,17 @@
 
 namespace plataforma {
 
+void ArquivoCarregado::lembra(const QFileInfo& arquivo) {
+    caminho = arquivo.absoluteFilePath();
+    tamanho = arquivo.size();
+    modificado = arquivo.lastModified();
+}
+
+bool ArquivoCarregado::mudou(const QFileInfo& arquivo) const {
+    return arquivo.absoluteFilePath() != caminho || arquivo.size() != tamanho ||
+           arquivo.lastModified() != modificado;
+}
+
 TocadorQt::TocadorQt(QObject* pai)
     : QObject(pai), efeito(new QSoundEffect(this)), padrao(new QSoundEffect(this)) {
     padrao->setSource(QUrl(QStringLiteral("qrc:/plataforma/padrao.wav")));
@@ -19,16 +30,17 @@ TocadorQt::TocadorQt(QObject* pai)
 void TocadorQt::toca(const QString& caminho) {
     efeito->stop();
     padrao->stop();
-    if (!QFileInfo(caminho).isFile()) {
+    QFileInfo arquivo(caminho);
+    if (!arquivo.isFile()) {
         tocaPadrao();
         return;
     }
-    QUrl fonte = QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath());
-    if (efeito->source() == fonte && efeito->status() == QSoundEffect::Ready) {
-        efeito->play();
-        return;
+    if (carregado.mudou(arquivo) || efeito->status() == QSoundEffect::Error) {
+        // The effect ignores a source equal to its own and would keep the old sample.
+        efeito->setSource(QUrl());
+        carregado.lembra(arquivo);
+        efeito->setSource(QUrl::fromLocalFile(arquivo.absoluteFilePath()));
     }
-    efeito->setSource(fonte);
     efeito->play();
 }
 

@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <cmath>
@@ -23,42 +21,16 @@ void acrescenta32(QByteArray& b, quint32 v) {
         b.append(char((v >> (8 * i)) & 0xff));
 }
 
-QByteArray codifica(const QImage& imagem, const char* formato) {
+} // namespace
+
+QByteArray codificaPng(const QImage& imagem) {
     QByteArray dados;
     QBuffer buffer(&dados);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter escritor(&buffer, formato);
+    QImageWriter escritor(&buffer, "png");
     if (!escritor.write(imagem))
         throw std::runtime_error("cannot encode picture: " + escritor.errorString().toStdString());
     return dados;
-}
-
-} // namespace
-
-void gravaArquivo(const QString& caminho, const QByteArray& dados) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() ||
-        !arquivo.commit())
-        throw std::runtime_error("cannot write " + caminho.toStdString() + ": " +
-                                 arquivo.errorString().toStdString());
-}
-
-QByteArray codificaBmp(QImage imagem) {
-    // Qt copies an 8-bit image's own scanline padding into the file; zero it so the
-    // bytes do not depend on what the allocator left there.
-    if (imagem.format() == QImage::Format_Indexed8) {
-        for (int y = 0; y < imagem.height(); ++y) {
-            uchar* linha = imagem.scanLine(y);
-            std::fill(linha + imagem.width(), linha + imagem.bytesPerLine(), uchar(0));
-        }
-    } else if (imagem.format() != QImage::Format_RGB32) {
-        imagem = imagem.convertToFormat(QImage::Format_RGB32);
-    }
-    return codifica(imagem, "bmp");
-}
-
-QByteArray codificaPng(const QImage& imagem) {
-    return codifica(imagem, "png");
 }
 
 QByteArray codificaWav(const std::vector<float>& amostras, int taxa) {
@@ -83,18 +55,6 @@ QByteArray codificaWav(const std::vector<float>& amostras, int taxa) {
         acrescenta16(b, quint16(qint16(std::lround(limitada * 32767.0f))));
     }
     return b;
-}
-
-QByteArray codificaSetCfg(const QString& autor, bool duplo) {
-    QStringEncoder cp1252("windows-1252");
-    QByteArray nome = cp1252.encode(autor);
-    if (nome.size() > 200)
-        nome.truncate(200);
-    QByteArray registro(202, '\0');
-    registro[0] = char(nome.size());
-    std::copy(nome.begin(), nome.end(), registro.begin() + 1);
-    registro[201] = char(duplo ? 1 : 0);
-    return registro;
 }
 
 } // namespace gerador

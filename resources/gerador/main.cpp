@@ -10,6 +10,10 @@
 #include "imagens_recursos.h"
 #include "sons.h"
 
+#include "common/UConjunto.h"
+#include "platform/Bitmap.h"
+#include "platform/Registro.h"
+
 #include <QDir>
 #include <QGuiApplication>
 
@@ -20,8 +24,9 @@ namespace {
 
 using namespace gerador;
 
-QString numerado(char letra, int n, const char* extensao) {
-    return QString("%1%2.%3").arg(QChar(letra)).arg(n, 2, 10, QChar('0')).arg(extensao);
+// The shipped files are written by the programs' own writers, as every other set is.
+void grava(const QString& caminho, const QByteArray& dados) {
+    plataforma::gravaArquivo(caminho, dados, plataforma::Vinculo::Substitui);
 }
 
 void criaPasta(const QString& caminho) {
@@ -35,13 +40,17 @@ void gravaConjunto(const QString& pastaEd, const ConjuntoGerado& c) {
     if (pasta.exists() && !pasta.removeRecursively())
         throw std::runtime_error("cannot clear " + pasta.path().toStdString());
     criaPasta(pasta.path());
-    gravaArquivo(pasta.filePath(numerado('C', 0, "bmp")), codificaBmp(c.verso));
+    plataforma::gravaBitmap(c.verso, pasta.filePath(comum::NomesImagens[0] + ".bmp"));
     for (std::size_t i = 0; i < c.cartas.size(); ++i) {
-        const int n = int(i) + 1;
-        gravaArquivo(pasta.filePath(numerado('C', n, "bmp")), codificaBmp(c.cartas[i]));
-        gravaArquivo(pasta.filePath(numerado('S', n, "wav")), codificaWav(c.sons[i], kTaxaCartas));
+        const std::size_t n = i + 1;
+        plataforma::gravaBitmap(c.cartas[i], pasta.filePath(comum::NomesImagens.at(n) + ".bmp"));
+        grava(pasta.filePath(comum::NomesSons.at(n) + ".wav"), codificaWav(c.sons[i], kTaxaCartas));
     }
-    gravaArquivo(pasta.filePath("Set.cfg"), codificaSetCfg(c.autor, c.duplo));
+    comum::TDadosConjunto dados;
+    dados.Autor.define(c.autor);
+    dados.Duplo = c.duplo ? 1 : 0;
+    plataforma::gravaRegistro(comum::CaminhoSetCfg(pasta.path()), dados.paraBytes(),
+                              plataforma::Vinculo::Substitui);
 }
 
 void geraConjuntos(const QString& pastaEd) {
@@ -55,16 +64,16 @@ void geraRecursos(const QString& destino) {
     const QDir d(destino);
     for (const char* sub : {"plataforma", "ludora", "deckwright/glyphs"})
         criaPasta(d.filePath(sub));
-    gravaArquivo(d.filePath("plataforma/padrao.wav"), codificaWav(somPadrao(), kTaxaCartas));
-    gravaArquivo(d.filePath("ludora/BMPCAPA.bmp"), codificaBmp(capaEmbutida()));
-    gravaArquivo(d.filePath("ludora/icone.png"), codificaPng(iconeJogo()));
+    grava(d.filePath("plataforma/padrao.wav"), codificaWav(somPadrao(), kTaxaCartas));
+    plataforma::gravaBitmap(capaEmbutida(), d.filePath("ludora/BMPCAPA.bmp"));
+    grava(d.filePath("ludora/icone.png"), codificaPng(iconeJogo()));
     const QImage sair = iconeSair();
-    gravaArquivo(d.filePath("ludora/sair.png"), codificaPng(sair));
-    gravaArquivo(d.filePath("ludora/sair_desabilitado.png"), codificaPng(desabilitada(sair)));
-    gravaArquivo(d.filePath("ludora/ajuda.png"), codificaPng(iconeAjuda()));
-    gravaArquivo(d.filePath("deckwright/icone.png"), codificaPng(iconeEditor()));
+    grava(d.filePath("ludora/sair.png"), codificaPng(sair));
+    grava(d.filePath("ludora/sair_desabilitado.png"), codificaPng(desabilitada(sair)));
+    grava(d.filePath("ludora/ajuda.png"), codificaPng(iconeAjuda()));
+    grava(d.filePath("deckwright/icone.png"), codificaPng(iconeEditor()));
     for (const auto& [nome, imagem] : glyphsEditor())
-        gravaArquivo(d.filePath("deckwright/glyphs/" + nome + ".png"), codificaPng(imagem));
+        grava(d.filePath("deckwright/glyphs/" + nome + ".png"), codificaPng(imagem));
 }
 
 // The offscreen platform complains about a missing XDG_RUNTIME_DIR, which it never needs

@@ -14,8 +14,12 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <map>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -29,9 +33,20 @@ QString numerado(char letra, int n, const char* extensao) {
     return QString("%1%2.%3").arg(QChar(letra)).arg(n, 2, 10, QChar('0')).arg(extensao);
 }
 
-// Runs the generator; returns its error output when it fails, empty on success.
-QString gera(const QString& modo, const QString& pasta) {
+// Runs the generator; returns its error output when it fails, empty on success. With a
+// limit, no file of the run may grow past it, as on a disk that fills up.
+QString gera(const QString& modo, const QString& pasta, rlim_t limite = RLIM_INFINITY) {
     QProcess processo;
+    if (limite != RLIM_INFINITY) {
+        processo.setChildProcessModifier([limite] {
+            // A write past the limit then fails with EFBIG instead of ending the process.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit baixo{};
+            getrlimit(RLIMIT_FSIZE, &baixo);
+            baixo.rlim_cur = limite;
+            setrlimit(RLIMIT_FSIZE, &baixo);
+        });
+    }
     processo.start(GERADOR, {modo, pasta});
     if (!processo.waitForFinished(60000))
         return "did not finish";
@@ -193,6 +208,16 @@ TEST_F(ConjuntosGerados, GerarDeNovoRepoeOsMesmosBytesESoMexeNosSeusConjuntos) {
     EXPECT_FALSE(resto.exists());
     EXPECT_EQ(conteudo(proprio.fileName()), QByteArray("mine"));
     ASSERT_TRUE(QDir(ed() + "/My own set").removeRecursively());
+}
+
+// The default sound is smaller than a write buffer: a full disk shows only when it is
+// flushed, and must still stop the build rather than ship a cut file.
+TEST(Gerador, DiscoCheioFalhaDizendoArquivoECausa) {
+    QTemporaryDir pasta;
+    const QString erro = gera("recursos", pasta.path(), 4096);
+    EXPECT_TRUE(erro.contains("padrao.wav")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << erro.toStdString();
+    EXPECT_FALSE(QFile::exists(pasta.filePath("plataforma/padrao.wav")));
 }
 
 TEST(RecursosEmbutidos, ImagensTemSeusTamanhos) {

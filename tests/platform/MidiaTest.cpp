@@ -2,11 +2,15 @@
 #include "platform/Erros.h"
 #include "platform/Onda.h"
 #include "platform/janelas/Mensageiro.h"
+#include "platform/janelas/TocadorSom.h"
 #include "tests/apoio/MensageiroTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -39,6 +43,18 @@ void escreveWave(const QString& caminho, int formato, int canais, int taxa, int 
     sf_close(sf);
 }
 
+// Copies a.wav of the folder to b.wav and onto itself: both hold its bytes.
+void esperaCopiasIdenticas(const apoio::PastaTemporaria& pasta) {
+    const QByteArray original = pasta.le("a.wav");
+    ASSERT_FALSE(original.isEmpty());
+    Onda onda;
+    onda.abre(pasta.em("a.wav"));
+    onda.gravaComo(pasta.em("b.wav"));
+    EXPECT_EQ(pasta.le("b.wav"), original);
+    onda.gravaComo(pasta.em("a.wav"));
+    EXPECT_EQ(pasta.le("a.wav"), original);
+}
+
 } // namespace
 
 TEST(Bitmap, GravaELeUmBitmapDe8BitsComSuaTabela) {
@@ -49,6 +65,33 @@ TEST(Bitmap, GravaELeUmBitmapDe8BitsComSuaTabela) {
     EXPECT_EQ(lida.colorCount(), 256);
     EXPECT_EQ(lida.color(200), qRgb(200, 55, 100));
     EXPECT_EQ(lida.pixelIndex(4, 2), 7);
+}
+
+// Qt leaves the bytes past a 1- or 8-bit scanline as memory held them; written as they are,
+// one picture would give other files from one run to the next.
+TEST(Bitmap, BytesNaoDependemDoQueSobraNasLinhas) {
+    for (QImage::Format formato : {QImage::Format_Indexed8, QImage::Format_Mono}) {
+        SCOPED_TRACE(formato);
+        QImage imagens[2];
+        for (int i = 0; i < 2; ++i) {
+            QImage& img = imagens[i];
+            img = QImage(5, 3, formato);
+            // Up to 16 colours an 8-bit picture is written in 4 bits, which is repacked.
+            const int cores = formato == QImage::Format_Mono ? 2 : 256;
+            img.setColorCount(cores);
+            for (int c = 0; c < cores; ++c) {
+                img.setColor(c, qRgb(c, c, c));
+            }
+            std::fill(img.bits(), img.bits() + img.sizeInBytes(), uchar(i == 0 ? 0x00 : 0xff));
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 5; ++x) {
+                    img.setPixel(x, y, (x + y) % 2);
+                }
+            }
+        }
+        ASSERT_EQ(imagens[0], imagens[1]);
+        EXPECT_EQ(bytesBitmap(imagens[0]), bytesBitmap(imagens[1]));
+    }
 }
 
 TEST(Bitmap, ArquivoFaltandoOuQueNaoEBitmapLevantaErro) {
@@ -66,14 +109,30 @@ TEST(Bitmap, ArquivoFaltandoOuQueNaoEBitmapLevantaErro) {
 TEST(Onda, CopiaComOMesmoFormatoEDadosTambemSobreSiMesma) {
     apoio::PastaTemporaria pasta;
     escreveWave(pasta.em("a.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 11025, 500);
-    QByteArray original = pasta.le("a.wav");
+    esperaCopiasIdenticas(pasta);
+}
 
-    Onda onda;
-    onda.abre(pasta.em("a.wav"));
-    onda.gravaComo(pasta.em("b.wav"));
-    EXPECT_EQ(pasta.le("b.wav"), original);
-    onda.gravaComo(pasta.em("a.wav"));
-    EXPECT_EQ(pasta.le("a.wav"), original);
+// A copy that decoded and encoded again would change the samples of a compressed wave.
+TEST(Onda, CopiaDeCadaFormatoTemOsMesmosBytesTambemSobreSiMesma) {
+    struct Formato {
+        const char* nome;
+        int codigo;
+    };
+    const Formato formatos[] = {{"8-bit unsigned", SF_FORMAT_PCM_U8},
+                                {"16-bit PCM", SF_FORMAT_PCM_16},
+                                {"24-bit PCM", SF_FORMAT_PCM_24},
+                                {"float", SF_FORMAT_FLOAT},
+                                {"u-law", SF_FORMAT_ULAW},
+                                {"A-law", SF_FORMAT_ALAW},
+                                {"IMA ADPCM", SF_FORMAT_IMA_ADPCM},
+                                {"MS ADPCM", SF_FORMAT_MS_ADPCM},
+                                {"GSM 6.10", SF_FORMAT_GSM610}};
+    for (const Formato& f : formatos) {
+        SCOPED_TRACE(f.nome);
+        apoio::PastaTemporaria pasta;
+        escreveWave(pasta.em("a.wav"), SF_FORMAT_WAV | f.codigo, 1, 8000, 7070);
+        esperaCopiasIdenticas(pasta);
+    }
 }
 
 TEST(Onda, ArquivoQueNaoEWaveLevantaErroENadaEGravado) {
@@ -84,6 +143,30 @@ TEST(Onda, ArquivoQueNaoEWaveLevantaErroENadaEGravado) {
     EXPECT_THROW(onda.abre(pasta.em("faltando.wav")), ErroWave);
     EXPECT_THROW(onda.gravaComo(pasta.em("y.wav")), ErroWave);
     EXPECT_FALSE(QFile::exists(pasta.em("y.wav")));
+}
+
+// The player keeps a loaded sound while its file stays the same; one rewritten on disk
+// must be loaded again, or the old sound plays.
+TEST(TocadorSom, ArquivoReescritoOuOutroPrecisaSerCarregadoDeNovo) {
+    apoio::PastaTemporaria pasta;
+    pasta.escreve("a.wav", "first");
+    pasta.escreve("b.wav", "first");
+    ArquivoCarregado carregado;
+    carregado.lembra(QFileInfo(pasta.em("a.wav")));
+    EXPECT_FALSE(carregado.mudou(QFileInfo(pasta.em("a.wav"))));
+    EXPECT_TRUE(carregado.mudou(QFileInfo(pasta.em("b.wav"))));
+
+    pasta.escreve("a.wav", "a longer one");
+    EXPECT_TRUE(carregado.mudou(QFileInfo(pasta.em("a.wav"))));
+    carregado.lembra(QFileInfo(pasta.em("a.wav")));
+
+    pasta.escreve("a.wav", "same length!");
+    QFile mesmoTamanho(pasta.em("a.wav"));
+    ASSERT_TRUE(mesmoTamanho.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(mesmoTamanho.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                         QFileDevice::FileModificationTime));
+    mesmoTamanho.close();
+    EXPECT_TRUE(carregado.mudou(QFileInfo(pasta.em("a.wav"))));
 }
 
 TEST(Mensageiro, ProtegeMostraOErroComOTituloDoProgramaESegue) {

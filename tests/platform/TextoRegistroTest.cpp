@@ -3,7 +3,9 @@
 #include "platform/TextoCurto.h"
 #include "tests/apoio/PastaTemporaria.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -75,9 +77,15 @@ TEST(Registro, LeOPrimeiroRegistroEFalhaComArquivoCurto) {
 TEST(Registro, GravarMantemOsBytesDepoisDoRegistro) {
     apoio::PastaTemporaria pasta;
     pasta.escreve("r", QByteArray("0123456789"));
-    gravaRegistro(pasta.em("r"), QByteArray("abcd"));
+    const QByteArray r = QFile::encodeName(pasta.em("r"));
+    ASSERT_EQ(chmod(r.constData(), 0640), 0);
+    gravaRegistro(pasta.em("r"), QByteArray("abcd"), Vinculo::Substitui);
     EXPECT_EQ(pasta.le("r"), QByteArray("abcd456789"));
-    gravaRegistro(pasta.em("novo"), QByteArray("xy"));
+    // The file that takes its place keeps its permissions.
+    struct stat info {};
+    ASSERT_EQ(stat(r.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    gravaRegistro(pasta.em("novo"), QByteArray("xy"), Vinculo::Substitui);
     EXPECT_EQ(pasta.le("novo"), QByteArray("xy"));
 }
 
@@ -85,7 +93,8 @@ TEST(Registro, FalhaAoGravarDeixaOArquivoAntigoEReclama) {
     apoio::PastaTemporaria pasta;
     pasta.escreve("arquivo", QByteArray("x"));
     // A path below a plain file cannot be written, not even by root.
-    EXPECT_THROW(gravaRegistro(pasta.em("arquivo/r"), QByteArray("abcd")), ErroES);
+    EXPECT_THROW(gravaRegistro(pasta.em("arquivo/r"), QByteArray("abcd"), Vinculo::Substitui),
+                 ErroES);
     EXPECT_EQ(pasta.le("arquivo"), QByteArray("x"));
 }
 
@@ -95,7 +104,8 @@ TEST(Registro, PastaOuFifoNoLugarDoArquivoELevantaErroSemTravar) {
     ASSERT_EQ(mkfifo(QFile::encodeName(pasta.em("fifo")).constData(), 0600), 0);
     for (const char* nome : {"pasta", "fifo"}) {
         EXPECT_THROW(leRegistro(pasta.em(nome), 4), ErroES) << nome;
-        EXPECT_THROW(gravaRegistro(pasta.em(nome), QByteArray("abcd")), ErroES) << nome;
+        EXPECT_THROW(gravaRegistro(pasta.em(nome), QByteArray("abcd"), Vinculo::Substitui), ErroES)
+            << nome;
     }
 }
 
@@ -107,7 +117,42 @@ TEST(Registro, ArquivoSomenteLeituraNaoEAbertoNemRegravado) {
     pasta.escreve("r", QByteArray("0123456789"));
     QFile::setPermissions(pasta.em("r"), QFile::ReadOwner);
     EXPECT_THROW(leRegistro(pasta.em("r"), 4), ErroES);
-    EXPECT_THROW(gravaRegistro(pasta.em("r"), QByteArray("abcd")), ErroES);
+    EXPECT_THROW(gravaRegistro(pasta.em("r"), QByteArray("abcd"), Vinculo::Substitui), ErroES);
     QFile::setPermissions(pasta.em("r"), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(pasta.le("r"), QByteArray("0123456789"));
+}
+
+// A replacement needs a new file in the folder; where none can be made, a writable file
+// is written in place. A link there cannot be replaced, and is never written through.
+TEST(Registro, ArquivoGravavelEmPastaSomenteLeituraEGravadoNoLugar) {
+    if (apoio::rodandoComoRoot()) {
+        GTEST_SKIP() << "root may write into a read-only folder";
+    }
+    apoio::PastaTemporaria pasta;
+    pasta.escreve("p/r", QByteArray("0123456789"));
+    pasta.escreve("p/protegido", QByteArray("0123456789"));
+    pasta.escreve("fora", QByteArray("outside"));
+    ASSERT_TRUE(QFile::link("../fora", pasta.em("p/vinculo")));
+    QFile::setPermissions(pasta.em("p/protegido"), QFile::ReadOwner);
+    QFile::setPermissions(pasta.em("p"), QFile::ReadOwner | QFile::ExeOwner);
+
+    gravaRegistro(pasta.em("p/r"), QByteArray("abcd"), Vinculo::Segue);
+    EXPECT_EQ(pasta.le("p/r"), QByteArray("abcd456789"));
+    gravaRegistro(pasta.em("p/r"), QByteArray("wxyz"), Vinculo::Substitui);
+    EXPECT_EQ(pasta.le("p/r"), QByteArray("wxyz456789"));
+    gravaArquivo(pasta.em("p/r"), QByteArray("xy"), Vinculo::Substitui);
+    EXPECT_EQ(pasta.le("p/r"), QByteArray("xy"));
+    EXPECT_THROW(gravaRegistro(pasta.em("p/protegido"), QByteArray("abcd"), Vinculo::Segue),
+                 ErroES);
+    EXPECT_THROW(gravaRegistro(pasta.em("p/vinculo"), QByteArray("abcd"), Vinculo::Substitui),
+                 ErroES);
+
+    QFile::setPermissions(pasta.em("p"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(pasta.le("p/protegido"), QByteArray("0123456789"));
+    EXPECT_EQ(pasta.le("fora"), QByteArray("outside"));
+    EXPECT_TRUE(QFileInfo(pasta.em("p/vinculo")).isSymLink());
+    EXPECT_EQ(QDir(pasta.em("p"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDir::Name),
+              (QStringList{"protegido", "r", "vinculo"}));
 }
