@@ -1,13 +1,10 @@
 #include "editor/janelas/UCadastro.h"
 
 #include "editor/modelo/uRecursos.h"
-#include "platform/janelas/Teclas.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace deckwright {
 
@@ -18,8 +15,7 @@ constexpr int TamanhoCampo = 200;
 } // namespace
 
 TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), globais(g),
-      mensageiro(m) {
+    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum), globais(g), mensageiro(m) {
     setWindowTitle(QStringLiteral("New set"));
     setFixedSize(357, 147);
     move(298, 201);
@@ -42,6 +38,8 @@ TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
     cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancelar->setGeometry(272, 64, 75, 25);
+    // Escape clears the refusal like the Cancel button.
+    defineCancelar(cmdCancelar);
 
     setTabOrder(txtNome, txtAutor);
     setTabOrder(txtAutor, cmdOK);
@@ -57,11 +55,8 @@ TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
     });
 }
 
-void TfrmCadastro::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        mensageiro.protege(this, [this] { FormActivate(); });
-    }
+void TfrmCadastro::aoMostrar() {
+    mensageiro.protege(this, [this] { FormActivate(); });
 }
 
 void TfrmCadastro::FormActivate() {
@@ -98,20 +93,6 @@ void TfrmCadastro::cmdOKClick() {
 
 void TfrmCadastro::cmdCancelarClick() {
     MantemAberto = false;
-}
-
-void TfrmCadastro::done(int resultado) {
-    if (!FormClose()) {
-        return;
-    }
-    QDialog::done(resultado);
-}
-
-void TfrmCadastro::keyPressEvent(QKeyEvent* evento) {
-    // Escape clears the refusal like the Cancel button.
-    if (!plataforma::EscapePressionaCancelar(evento, cmdCancelar)) {
-        QDialog::keyPressEvent(evento);
-    }
 }
 
 } // namespace deckwright

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "editor/modelo/UGlobais.h"
+#include "platform/janelas/Dialogo.h"
 #include "platform/janelas/Mensageiro.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +12,7 @@ namespace deckwright {
 
 // The New set dialog: the name of the new set folder and its author. Its OK sets
 // DirConjunto and DadosConjunto.Autor; a refused OK keeps the dialog open.
-class TfrmCadastro : public QDialog {
+class TfrmCadastro : public plataforma::Dialogo {
     Q_OBJECT
 public:
     TfrmCadastro(Globais& globais, plataforma::Mensageiro& mensageiro, QWidget* pai = nullptr);
@@ -37,11 +36,9 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancelar;
 
-    void done(int resultado) override;
-
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void aoMostrar() override;
+    bool podeFechar(int) override { return FormClose(); }
 
 private:
     void recusa(const QString& texto, const QString& titulo);

@@ -11,6 +11,7 @@
 #include "editor/modelo/TextoCartao.h"
 #include "editor/modelo/uRecursos.h"
 #include "platform/Registro.h"
+#include "platform/janelas/Janela.h"
 #include "platform/janelas/JanelaAjuda.h"
 
 #include <QApplication>
@@ -37,16 +38,10 @@ constexpr int MaximoTexto = 300;
 // The progress caption is right-aligned: it grows to the left of this edge.
 constexpr int BordaDireitaLegenda = 136;
 
-QFont fonteJanela() {
-    QFont fonte(QStringLiteral("DejaVu Sans"));
-    fonte.setPixelSize(11);
-    return fonte;
-}
-
+// The font dialog's first font is the window font, "MS Sans Serif" 8 points; text cards
+// measure their fonts in points.
 QFont fontePadraoTexto() {
-    QFont fonte(QStringLiteral("DejaVu Sans"));
-    fonte.setPointSize(8);
-    return fonte;
+    return QFont(plataforma::FamiliaDaJanela, 8);
 }
 
 // The text box refuses what would take it past its maximum, typed or pasted.
@@ -75,13 +70,12 @@ void limitaTexto(QPlainTextEdit* caixa, int maximo) {
 
 TfrmConfigurador::TfrmConfigurador(Globais& g, plataforma::Mensageiro& m, Escolhas& e,
                                    plataforma::TocadorSom& t, QWidget* pai)
-    : QMainWindow(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QMainWindow(pai,
+                  plataforma::flagsDeJanela(Qt::Window, plataforma::BotoesTitulo::FecharMinimizar)),
       globais(g), mensageiro(m), escolhas(e), tocador(t) {
     setWindowTitle(QStringLiteral("Quillon Memory Game Deckwright"));
     setWindowIcon(QIcon(QStringLiteral(":/deckwright/icone.png")));
-    setFont(fonteJanela());
+    setFont(plataforma::fonteDaJanela());
     criaControles();
     // Never empty: the first activation sets it again.
     ImagemAtual = DBImage2;
@@ -249,7 +243,7 @@ void TfrmConfigurador::criaMenu() {
     mnTopicos = mnAjuda->addAction(QStringLiteral("Contents"));
     mnTopicos->setShortcut(QKeySequence(Qt::Key_F1));
 
-    janelaAjuda = new plataforma::JanelaAjuda(this);
+    janelaAjuda = std::make_unique<plataforma::JanelaAjuda>();
 }
 
 void TfrmConfigurador::ligaComandos() {

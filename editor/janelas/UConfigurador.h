@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -144,7 +145,8 @@ public:
     QMenu* mnAjuda;
     QAction* mnTopicos;
 
-    plataforma::JanelaAjuda* janelaAjuda;
+    // A window of its own that lives as long as this one.
+    std::unique_ptr<plataforma::JanelaAjuda> janelaAjuda;
 
     // The font dialog's last confirmed font and colour.
     QFont dlFont;

@@ -1,22 +1,16 @@
 #include "editor/janelas/UImporta.h"
 
 #include "editor/modelo/uRecursos.h"
-#include "platform/janelas/Teclas.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace deckwright {
 
 TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                       Qt::WindowCloseButtonHint),
-      globais(g), mensageiro(m) {
+    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar), globais(g), mensageiro(m) {
     setWindowTitle(QStringLiteral("Open set"));
     setFixedSize(238, 245);
     move(268, 129);
@@ -26,6 +20,7 @@ TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* p
     cmdOK->setDefault(true);
     cmdCancelar = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancelar->setGeometry(74, 212, 75, 25);
+    defineCancelar(cmdCancelar);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Choose a set "), this);
     // The list takes the whole width: set names are long.
@@ -47,11 +42,8 @@ TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* p
             [this] { mensageiro.protege(this, [this] { cmdOKClick(); }); });
 }
 
-void TfrmImporta::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        mensageiro.protege(this, [this] { FormActivate(); });
-    }
+void TfrmImporta::aoMostrar() {
+    mensageiro.protege(this, [this] { FormActivate(); });
 }
 
 void TfrmImporta::FormActivate() {
@@ -91,18 +83,10 @@ bool TfrmImporta::FormClose() {
     return false;
 }
 
-void TfrmImporta::done(int resultado) {
+bool TfrmImporta::podeFechar(int) {
     bool fecha = false;
     mensageiro.protege(this, [&] { fecha = FormClose(); });
-    if (fecha) {
-        QDialog::done(resultado);
-    }
-}
-
-void TfrmImporta::keyPressEvent(QKeyEvent* evento) {
-    if (!plataforma::EscapePressionaCancelar(evento, cmdCancelar)) {
-        QDialog::keyPressEvent(evento);
-    }
+    return fecha;
 }
 
 } // namespace deckwright

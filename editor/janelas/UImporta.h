@@ -1,9 +1,8 @@
 #pragma once
 
 #include "editor/modelo/UGlobais.h"
+#include "platform/janelas/Dialogo.h"
 #include "platform/janelas/Mensageiro.h"
-
-#include <QDialog>
 
 class QGroupBox;
 class QListWidget;
@@ -13,7 +12,7 @@ namespace deckwright {
 
 // The Open set dialog: lists the entries of the sets folder; its OK names the chosen
 // folder, which the caller makes current.
-class TfrmImporta : public QDialog {
+class TfrmImporta : public plataforma::Dialogo {
     Q_OBJECT
 public:
     TfrmImporta(const Globais& globais, plataforma::Mensageiro& mensageiro, QWidget* pai = nullptr);
@@ -35,11 +34,9 @@ public:
     QGroupBox* GroupBox1;
     QListWidget* lstImporta;
 
-    void done(int resultado) override;
-
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void aoMostrar() override;
+    bool podeFechar(int resultado) override;
 
 private:
     const Globais& globais;

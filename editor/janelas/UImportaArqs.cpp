@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -34,9 +33,8 @@ QPushButton* botao(const QString& texto, QStyle::StandardPixmap icone, QWidget* 
 
 TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& mensageiro,
                                  Escolhas& escolhas, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint),
-      dirEd(dirEd), mensageiro(mensageiro), escolhas(escolhas) {
+    : Dialogo(pai, plataforma::BotoesTitulo::Fechar), dirEd(dirEd), mensageiro(mensageiro),
+      escolhas(escolhas) {
     setWindowTitle(QStringLiteral("Import files"));
 
     Panel1 = new QFrame(this);
@@ -50,6 +48,7 @@ TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& m
     btnBrowse = botao(QStringLiteral("&Browse"), QStyle::SP_DirOpenIcon, Panel1);
     Label2 = new QLabel(QStringLiteral("Author :"), Panel1);
     txtAutor = new QLineEdit(Panel1);
+    // Not the dialog's cancel button (it has none): Escape does nothing here.
     btnCancelar = botao(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton, this);
     Label1->setBuddy(txtPath);
     Label2->setBuddy(txtAutor);
@@ -86,11 +85,8 @@ TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& m
             [this] { this->mensageiro.protege(this, [this] { btnCancelarClick(); }); });
 }
 
-void TfrmImportaArqs::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        mensageiro.protege(this, [this] { FormShow(); });
-    }
+void TfrmImportaArqs::aoMostrar() {
+    mensageiro.protege(this, [this] { FormShow(); });
 }
 
 void TfrmImportaArqs::FormShow() {
@@ -130,18 +126,16 @@ bool TfrmImportaArqs::FormClose() {
     return false;
 }
 
-void TfrmImportaArqs::done(int resultado) {
+bool TfrmImportaArqs::podeFechar(int resultado) {
     bool fecha = false;
     mensageiro.protege(this, [&] { fecha = FormClose(); });
-    if (!fecha) {
-        return;
-    }
-    if (resultado != QDialog::Accepted) {
+    // Only the Import that closes the dialog leaves results.
+    if (fecha && resultado != QDialog::Accepted) {
         pasta.clear();
         autor.clear();
         duplo = false;
     }
-    QDialog::done(resultado);
+    return fecha;
 }
 
 void TfrmImportaArqs::keyPressEvent(QKeyEvent* evento) {
@@ -154,8 +148,7 @@ void TfrmImportaArqs::keyPressEvent(QKeyEvent* evento) {
         evento->accept();
         return;
     }
-    // Escape rejects, which passes the close check like the close box.
-    QDialog::keyPressEvent(evento);
+    Dialogo::keyPressEvent(evento);
 }
 
 } // namespace deckwright

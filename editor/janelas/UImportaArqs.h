@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editor/janelas/Escolhas.h"
+#include "platform/janelas/Dialogo.h"
 #include "platform/janelas/Mensageiro.h"
 
-#include <QDialog>
 #include <QString>
 
 class QCheckBox;
@@ -18,7 +18,7 @@ namespace deckwright {
 // it is a double set. Its results are its own until the caller takes them after an exec()
 // that returned Accepted; a Browse or a refused Import leaves no trace in the current set.
 // Created once; the author and the check box keep their values from one showing to the next.
-class TfrmImportaArqs : public QDialog {
+class TfrmImportaArqs : public plataforma::Dialogo {
     Q_OBJECT
 public:
     TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& mensageiro, Escolhas& escolhas,
@@ -50,12 +50,9 @@ public:
     QLineEdit* txtAutor;
     QPushButton* btnCancelar;
 
-    // Every close (Import, Cancel, the close box, Escape) ends here and passes the close
-    // check first.
-    void done(int resultado) override;
-
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void aoMostrar() override;
+    bool podeFechar(int resultado) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:

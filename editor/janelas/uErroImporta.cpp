@@ -9,14 +9,14 @@
 namespace deckwright {
 
 TfrmErroImporta::TfrmErroImporta(QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), linhasErro{
-                                                                                    QString()} {
+    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum), linhasErro{QString()} {
     setWindowTitle(QStringLiteral("Import errors"));
     setFixedSize(480, 260);
 
     btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
                             this);
     btnOK->setDefault(true);
+    // The dialog has no cancel button: Escape does nothing here.
     grpErros = new QGroupBox(QStringLiteral("Import errors :"), this);
     memErros = new QPlainTextEdit(grpErros);
     memErros->setReadOnly(true);

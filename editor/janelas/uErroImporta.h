@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/janelas/Dialogo.h"
+
 #include <QStringList>
 
 class QGroupBox;
@@ -11,7 +12,7 @@ namespace deckwright {
 
 // The Import errors dialog: the list of missing pictures of the loads of the run. Its
 // list starts with one empty line and keeps its lines until it is cleared.
-class TfrmErroImporta : public QDialog {
+class TfrmErroImporta : public plataforma::Dialogo {
     Q_OBJECT
 public:
     explicit TfrmErroImporta(QWidget* pai = nullptr);

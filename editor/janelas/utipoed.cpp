@@ -3,12 +3,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 
 namespace deckwright {
@@ -20,8 +17,7 @@ constexpr int TamanhoAutor = 200;
 } // namespace
 
 TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : QDialog(pai), globais(g), mensageiro(m) {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    : Dialogo(pai, plataforma::BotoesTitulo::Todos), globais(g), mensageiro(m) {
     setWindowTitle(QStringLiteral("Proprierties"));
     resize(202, 162);
 
@@ -36,6 +32,7 @@ TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* p
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                               QStringLiteral("Cancel"), Panel1);
+    defineCancelar(BitBtn2);
 
     auto* grade = new QGridLayout(Panel1);
     grade->addWidget(Label1, 0, 0, 1, 2);
@@ -59,14 +56,9 @@ TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* p
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfPropriedades::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (!evento->spontaneous()) {
-        if (QScreen* tela = screen()) {
-            move(tela->availableGeometry().center() - rect().center());
-        }
-        mensageiro.protege(this, [this] { FormShow(); });
-    }
+void TfPropriedades::aoMostrar() {
+    plataforma::centraNaTela(this);
+    mensageiro.protege(this, [this] { FormShow(); });
 }
 
 void TfPropriedades::FormShow() {

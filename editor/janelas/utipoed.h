@@ -1,9 +1,8 @@
 #pragma once
 
 #include "editor/modelo/UGlobais.h"
+#include "platform/janelas/Dialogo.h"
 #include "platform/janelas/Mensageiro.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QFrame;
@@ -15,7 +14,7 @@ namespace deckwright {
 
 // The set properties dialog: the author and the double flag of Set.cfg. OK stores them in
 // DadosConjunto and writes Set.cfg at once while a set is open.
-class TfPropriedades : public QDialog {
+class TfPropriedades : public plataforma::Dialogo {
     Q_OBJECT
 public:
     TfPropriedades(Globais& globais, plataforma::Mensageiro& mensageiro, QWidget* pai = nullptr);
@@ -31,7 +30,7 @@ public:
     QPushButton* BitBtn2;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void aoMostrar() override;
 
 private:
     Globais& globais;

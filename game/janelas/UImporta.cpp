@@ -4,16 +4,13 @@
 #include "game/regras/UTraducoes.h"
 #include "platform/Erros.h"
 #include "platform/TextoCurto.h"
-#include "platform/janelas/Teclas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -26,13 +23,8 @@ constexpr int MaximoNomeConjunto = 201;
 } // namespace
 
 TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                       Qt::WindowMinimizeButtonHint),
-      g(globais), mensageiro(mensageiro_) {
-    QFont fonte(QStringLiteral("DejaVu Sans"));
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar), g(globais), mensageiro(mensageiro_) {
+    setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Choose a set"));
     setFixedSize(404, 251);
     move(334, 239);
@@ -68,6 +60,8 @@ TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, 
     cmdCancelar = new QPushButton(Panel1);
     cmdCancelar->setGeometry(238, 214, 75, 25);
     cmdCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    // Escape presses Cancel, which also counts as cancelled for the close handler.
+    defineCancelar(cmdCancelar);
     cmdOK = new QPushButton(Panel1);
     cmdOK->setGeometry(321, 214, 75, 25);
     cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -218,40 +212,15 @@ void TfrmImporta::FormHide() {
     g.Suspenso = 0;
 }
 
-void TfrmImporta::done(int resultado) {
-    bool podeFechar = true;
-    mensageiro.protege(this, [&] { FormClose(podeFechar); });
-    if (!podeFechar) {
-        // A refused close leaves the settings as they were: only an accepted choice
-        // may change the current set.
-        if (nomeAntesDoOK) {
-            g.Config.NomeConjunto = *nomeAntesDoOK;
-        }
-        return;
+bool TfrmImporta::podeFechar(int) {
+    bool fecha = true;
+    mensageiro.protege(this, [&] { FormClose(fecha); });
+    // A refused close leaves the settings as they were: only an accepted choice may change
+    // the current set.
+    if (!fecha && nomeAntesDoOK) {
+        g.Config.NomeConjunto = *nomeAntesDoOK;
     }
-    QDialog::done(resultado);
-}
-
-void TfrmImporta::showEvent(QShowEvent* evento) {
-    // A restore after minimising is no new showing.
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
-    QDialog::showEvent(evento);
-}
-
-void TfrmImporta::hideEvent(QHideEvent* evento) {
-    if (!evento->spontaneous()) {
-        FormHide();
-    }
-    QDialog::hideEvent(evento);
-}
-
-void TfrmImporta::keyPressEvent(QKeyEvent* evento) {
-    // Escape presses Cancel, which also counts as cancelled for the close handler.
-    if (!plataforma::EscapePressionaCancelar(evento, cmdCancelar)) {
-        QDialog::keyPressEvent(evento);
-    }
+    return fecha;
 }
 
 } // namespace ludora

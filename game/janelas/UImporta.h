@@ -2,9 +2,9 @@
 
 #include "game/regras/Globais.h"
 #include "platform/TextoCurto.h"
+#include "platform/janelas/Dialogo.h"
 #include "platform/janelas/Mensageiro.h"
 
-#include <QDialog>
 #include <optional>
 
 class QCheckBox;
@@ -20,7 +20,7 @@ namespace ludora {
 // The choose-set dialog: lists the entries of the sets folder, shows the data of the one
 // highlighted and makes the chosen one the current set. exec() gives Accepted exactly
 // when another set than the current one was chosen and stored in Config.NomeConjunto.
-class TfrmImporta : public QDialog {
+class TfrmImporta : public plataforma::Dialogo {
     Q_OBJECT
 public:
     TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro, QWidget* pai);
@@ -56,13 +56,10 @@ public:
     void LimpaDados();
     void AchaArquivos(const QString& padrao);
 
-    // Every way of ending the dialog passes the close handler.
-    void done(int resultado) override;
-
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void aoMostrar() override { FormShow(); }
+    void aoEsconder() override { FormHide(); }
+    bool podeFechar(int resultado) override;
 
 private:
     Globais& g;

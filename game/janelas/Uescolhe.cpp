@@ -3,14 +3,10 @@
 #include "game/regras/UTraducoes.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 
 namespace ludora {
@@ -31,23 +27,13 @@ QIcon iconeSair() {
     return icone;
 }
 
-void centraNaTela(QWidget* janela) {
-    QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (tela) {
-        QRect area = tela->availableGeometry();
-        janela->move(area.center() - QPoint(janela->width() / 2, janela->height() / 2));
-    }
-}
-
 } // namespace
 
 TfrmEscolhe::TfrmEscolhe(Globais& globais, Cartela& cartela_, plataforma::Mensageiro& mensageiro_,
                          QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), g(globais),
-      cartela(cartela_), mensageiro(mensageiro_) {
-    QFont fonte(QStringLiteral("DejaVu Sans"));
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum), g(globais), cartela(cartela_),
+      mensageiro(mensageiro_) {
+    setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Quillon Memory Game 2.0"));
     setFixedSize(324, 107);
 
@@ -73,12 +59,13 @@ TfrmEscolhe::TfrmEscolhe(Globais& globais, Cartela& cartela_, plataforma::Mensag
     cmdSair->setGeometry(232, 54, 82, 27);
     cmdSair->setIcon(iconeSair());
     cmdSair->setIconSize(QSize(18, 18));
+    // cmdSair is no cancel button: Escape does nothing here.
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
     connect(cmdSair, &QPushButton::clicked, this, [this] { cmdSairClick(); });
 
     FormCreate();
-    centraNaTela(this);
+    plataforma::centraNaTela(this);
 }
 
 void TfrmEscolhe::FormCreate() {
@@ -132,37 +119,19 @@ void TfrmEscolhe::FormHide() {
     g.Suspenso = 0;
 }
 
-void TfrmEscolhe::done(int resultado) {
-    bool podeFechar = true;
-    mensageiro.protege(this, [&] { FormClose(podeFechar); });
-    if (podeFechar) {
-        QDialog::done(resultado);
-    }
+void TfrmEscolhe::aoMostrar() {
+    FormShow();
+    FormActivate();
 }
 
-void TfrmEscolhe::showEvent(QShowEvent* evento) {
-    // A restore by the window system is no new showing.
-    if (!evento->spontaneous()) {
-        FormShow();
-        FormActivate();
-    }
-    QDialog::showEvent(evento);
+void TfrmEscolhe::aoEsconder() {
+    FormHide();
 }
 
-void TfrmEscolhe::hideEvent(QHideEvent* evento) {
-    if (!evento->spontaneous()) {
-        FormHide();
-    }
-    QDialog::hideEvent(evento);
-}
-
-void TfrmEscolhe::keyPressEvent(QKeyEvent* evento) {
-    // No cancel button here: Escape must not close the dialog.
-    if (evento->matches(QKeySequence::Cancel)) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+bool TfrmEscolhe::podeFechar(int) {
+    bool fecha = true;
+    mensageiro.protege(this, [&] { FormClose(fecha); });
+    return fecha;
 }
 
 } // namespace ludora

@@ -2,9 +2,9 @@
 
 #include "game/regras/Cartela.h"
 #include "game/regras/Globais.h"
+#include "platform/janelas/Dialogo.h"
 #include "platform/janelas/Mensageiro.h"
 
-#include <QDialog>
 #include <functional>
 
 class QGroupBox;
@@ -16,7 +16,7 @@ namespace ludora {
 
 // The game-type dialog: alone, two people or against the computer. At start-up its second
 // button ends the program after a question; later it only closes the dialog.
-class TfrmEscolhe : public QDialog {
+class TfrmEscolhe : public plataforma::Dialogo {
     Q_OBJECT
 public:
     TfrmEscolhe(Globais& globais, Cartela& cartela, plataforma::Mensageiro& mensageiro,
@@ -45,13 +45,10 @@ public:
     void FormClose(bool& podeFechar);
     void FormHide();
 
-    // Every way of ending the dialog passes the close handler.
-    void done(int resultado) override;
-
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void aoMostrar() override;
+    void aoEsconder() override;
+    bool podeFechar(int resultado) override;
 
 private:
     Globais& g;

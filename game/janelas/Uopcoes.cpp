@@ -5,12 +5,10 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
@@ -87,14 +85,6 @@ private:
     QString ultimoTexto;
 };
 
-void centraNaTela(QWidget* janela) {
-    QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (tela) {
-        QRect area = tela->availableGeometry();
-        janela->move(area.center() - QPoint(janela->width() / 2, janela->height() / 2));
-    }
-}
-
 // Typing stops at 200 characters, but a longer name from the settings is shown whole, so
 // an OK without changes stores it as it was.
 void preencheNome(QLineEdit* campo, const QString& nome) {
@@ -117,12 +107,8 @@ QLabel* rotulo(QWidget* pai, const char* nome, int x, int y) {
 } // namespace
 
 TfrmOpcoes::TfrmOpcoes(Globais& globais, Cartela& cartela_, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint),
-      g(globais), cartela(cartela_) {
-    QFont fonte(QStringLiteral("DejaVu Sans"));
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    : Dialogo(pai, plataforma::BotoesTitulo::Fechar), g(globais), cartela(cartela_) {
+    setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(307, 357);
 
@@ -169,6 +155,7 @@ TfrmOpcoes::TfrmOpcoes(Globais& globais, Cartela& cartela_, QWidget* pai)
     btnCancelar = nomeado(new QPushButton(Panel1), "btnCancelar");
     btnCancelar->setGeometry(222, 58, 75, 25);
     btnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    defineCancelar(btnCancelar);
 
     setTabOrder(trbVelocidade, speDificuldade);
     setTabOrder(speDificuldade, edtNomJog1);
@@ -182,7 +169,7 @@ TfrmOpcoes::TfrmOpcoes(Globais& globais, Cartela& cartela_, QWidget* pai)
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
-    centraNaTela(this);
+    plataforma::centraNaTela(this);
 }
 
 void TfrmOpcoes::FormCreate() {
@@ -266,20 +253,6 @@ bool TfrmOpcoes::somLigado() const {
 
 void TfrmOpcoes::alternaSom() {
     chkSom1->setChecked(!chkSom1->isChecked());
-}
-
-void TfrmOpcoes::showEvent(QShowEvent* evento) {
-    if (!evento->spontaneous()) {
-        FormShow();
-    }
-    QDialog::showEvent(evento);
-}
-
-void TfrmOpcoes::hideEvent(QHideEvent* evento) {
-    if (!evento->spontaneous()) {
-        FormHide();
-    }
-    QDialog::hideEvent(evento);
 }
 
 } // namespace ludora

@@ -2,8 +2,7 @@
 
 #include "game/regras/Cartela.h"
 #include "game/regras/Globais.h"
-
-#include <QDialog>
+#include "platform/janelas/Dialogo.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +17,7 @@ namespace ludora {
 
 // The Preferences dialog. Its fields other than the names are filled once by the main
 // window and keep what the user leaves in them; chkSom1 is the game's live sound switch.
-class TfrmOpcoes : public QDialog {
+class TfrmOpcoes : public plataforma::Dialogo {
     Q_OBJECT
 public:
     TfrmOpcoes(Globais& globais, Cartela& cartela, QWidget* pai);
@@ -45,8 +44,8 @@ public:
     void btnOKClick();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
+    void aoMostrar() override { FormShow(); }
+    void aoEsconder() override { FormHide(); }
 
 private:
     // Each control carries its own name as its object name.

@@ -4,6 +4,7 @@
 #include "game/janelas/Uescolhe.h"
 #include "game/janelas/Uopcoes.h"
 #include "game/regras/UTraducoes.h"
+#include "platform/janelas/Janela.h"
 #include "platform/janelas/JanelaAjuda.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -29,6 +29,7 @@ namespace ludora {
 namespace {
 
 namespace T = UTraducoes;
+using plataforma::fonteDaJanela;
 
 const QColor clGreen(0, 128, 0);
 const QColor clAqua(0, 255, 255);
@@ -42,13 +43,6 @@ constexpr std::array<int, 8> EsquerdaColuna{1, 88, 176, 263, 351, 438, 526, 613}
 constexpr std::array<int, 5> TopoLinha{1, 86, 172, 257, 342};
 // lblTempo is right-aligned and sized to its text: its right edge stays here.
 constexpr int DireitaTempo = 60;
-
-QFont fonteDaJanela(int pixels, bool negrito = false) {
-    QFont fonte(QStringLiteral("DejaVu Sans"));
-    fonte.setPixelSize(pixels);
-    fonte.setBold(negrito);
-    return fonte;
-}
 
 void pintaFundo(QWidget* controle, const QColor& fundo, const QColor& texto) {
     QPalette paleta = controle->palette();
@@ -163,11 +157,10 @@ void mostraTecla(QAction* item, const QKeySequence& tecla) {
 TForm1::TForm1(Globais& globais, plataforma::Mensageiro& m, plataforma::TocadorSom& t, QWidget* pai)
     : QMainWindow(pai), g(globais), cartela(globais, *this), mensageiro(m), tocador(t) {
     encerraPrograma = [] { QCoreApplication::quit(); };
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        plataforma::flagsDeJanela(Qt::Window, plataforma::BotoesTitulo::FecharMinimizar));
     setWindowIcon(QIcon(QStringLiteral(":/ludora/icone.png")));
-    setFont(fonteDaJanela(11));
+    setFont(fonteDaJanela());
     capa = QImage(QStringLiteral(":/ludora/BMPCAPA.bmp"));
     if (capa.isNull()) {
         // The cover resource is missing: a plain cover of its size stands in.
@@ -180,7 +173,12 @@ TForm1::TForm1(Globais& globais, plataforma::Mensageiro& m, plataforma::TocadorS
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The help window goes with this one, which no longer watches it then.
+    if (ajuda) {
+        ajuda->removeEventFilter(this);
+    }
+}
 
 void TForm1::montaJanela() {
     auto* cliente = new QWidget(this);
@@ -390,10 +388,7 @@ void TForm1::FormShow() {
     mensageiro.protege(this, [this] { cartela.Preenche_Images(); });
     g.RelogioAtivo = 0;
     setWindowTitle(QStringLiteral("Quillon Memory Game 2.0"));
-    if (QScreen* tela = screen()) {
-        QRect area = tela->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    plataforma::centraNaTela(this);
 }
 
 void TForm1::FormActivate() {
@@ -465,7 +460,7 @@ bool TForm1::event(QEvent* evento) {
 }
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == ajuda && evento->type() == QEvent::Hide) {
+    if (objeto == ajuda.get() && evento->type() == QEvent::Hide) {
         retomaAtivacao();
     }
     return QMainWindow::eventFilter(objeto, evento);
@@ -698,7 +693,7 @@ void TForm1::Sound1Click() {
 
 void TForm1::mnAjudaCartelaClick() {
     if (!ajuda) {
-        ajuda = new plataforma::JanelaAjuda(this);
+        ajuda = std::make_unique<plataforma::JanelaAjuda>();
         ajuda->installEventFilter(this);
     }
     ajuda->abre(g.PastaPrograma + T::ArquivoAjuda);

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -91,7 +92,7 @@ public:
             *mnMostraTodos1 = nullptr, *mnPausa1 = nullptr, *N7 = nullptr, *mnopcoes2 = nullptr,
             *N4 = nullptr, *mnSair1 = nullptr;
 
-    plataforma::JanelaAjuda* janelaAjuda() const { return ajuda; }
+    plataforma::JanelaAjuda* janelaAjuda() const { return ajuda.get(); }
 
     // ---- Form events (each runs once; the Qt events call them) ----
     void FormCreate();
@@ -150,7 +151,8 @@ private:
 
     plataforma::Mensageiro& mensageiro;
     plataforma::TocadorSom& tocador;
-    plataforma::JanelaAjuda* ajuda = nullptr;
+    // Made at the first Help command; a window of its own that lives as long as this one.
+    std::unique_ptr<plataforma::JanelaAjuda> ajuda;
     QImage capa;
     bool montada = false;
     bool mostrada = false;

@@ -8,8 +8,8 @@
 
 namespace plataforma {
 
-JanelaAjuda::JanelaAjuda(QWidget* pai) : QDialog(pai), navegador(new QTextBrowser(this)) {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+JanelaAjuda::JanelaAjuda() : QWidget(nullptr, Qt::Window), navegador(new QTextBrowser(this)) {
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navegador);

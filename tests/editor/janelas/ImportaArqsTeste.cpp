@@ -83,15 +83,14 @@ TEST_F(ImportaArqs, PastaEmBrancoRecusadaEmTodoFechamentoAteCancelar) {
         // A folder typed now counts only when Import takes it.
         dialogo.txtPath->setText(QStringLiteral("/dados"));
         EXPECT_FALSE(dialogo.close());
-        QTest::keyClick(dialogo.txtAutor, Qt::Key_Escape);
-        EXPECT_EQ(mensageiro.pedidos.size(), 3u);
+        EXPECT_EQ(mensageiro.pedidos.size(), 2u);
         abertaAposRecusas = dialogo.isVisible();
 
         dialogo.btnCancelar->click();
     });
     EXPECT_TRUE(abertaAposRecusas);
     EXPECT_EQ(resultado, QDialog::Rejected);
-    EXPECT_EQ(mensageiro.pedidos.size(), 3u);
+    EXPECT_EQ(mensageiro.pedidos.size(), 2u);
     EXPECT_EQ(dialogo.pastaEscolhida(), QString());
 }
 
@@ -128,11 +127,33 @@ TEST_F(ImportaArqs, ProcurarECancelarNaoDeixaResultado) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(ImportaArqs, FecharOuEscapeSemImportarCancelaSemPergunta) {
+TEST_F(ImportaArqs, FecharSemImportarCancelaSemPergunta) {
     EXPECT_EQ(executa([&] { dialogo.close(); }), QDialog::Rejected);
-    EXPECT_EQ(executa([&] { QTest::keyClick(dialogo.txtPath, Qt::Key_Escape); }),
-              QDialog::Rejected);
     EXPECT_TRUE(mensageiro.pedidos.empty());
+}
+
+// The dialog has no cancel button, so Escape is no way out of it: not before an Import, nor
+// after a refused one, whichever control has the focus.
+TEST_F(ImportaArqs, EscapeNaoFechaNemPergunta) {
+    int abertas = 0;
+    const int resultado = executa([&] {
+        for (QWidget* alvo : std::initializer_list<QWidget*>{
+                 dialogo.txtPath, dialogo.txtAutor, dialogo.Importa41, dialogo.btnCancelar}) {
+            alvo->setFocus();
+            QTest::keyClick(alvo, Qt::Key_Escape);
+            abertas += dialogo.isVisible();
+        }
+        dialogo.txtPath->clear();
+        dialogo.btnImportar->click();
+        ASSERT_EQ(mensageiro.pedidos.size(), 1u);
+        QTest::keyClick(dialogo.txtPath, Qt::Key_Escape);
+        abertas += dialogo.isVisible();
+        dialogo.btnCancelar->click();
+    });
+    EXPECT_EQ(abertas, 5);
+    EXPECT_EQ(resultado, QDialog::Rejected);
+    EXPECT_EQ(mensageiro.pedidos.size(), 1u);
+    EXPECT_EQ(dialogo.pastaEscolhida(), QString());
 }
 
 TEST_F(ImportaArqs, EnterSoApertaOBotaoComFoco) {
