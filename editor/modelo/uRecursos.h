@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// The editor's Portuguese message texts, word for word.
+// The editor's own Portuguese texts: the texts and titles of its message boxes, the captions
+// of its progress label and folder dialog, and the help file's path. They are kept as the
+// editor shows them, odd spacing included ("Nome inválido !").
 namespace deckwright::uRecursos {
 
 inline const QString NomeVazio = QStringLiteral("Você deve escolher um nome para o conjunto!");

@@ -55,7 +55,8 @@ TEST(SetCfg, PastaSemSetCfgGanhaUmPadraoEOAutorAntigoFicaAlemDoComprimento) {
     apoio::PastaTemporaria pasta;
     pasta.criaPasta("Set A");
     TDadosConjunto d;
-    d.Autor.define("Fulano");
+    d.Autor.define("Fulano de Tal");
+    d.Autor.define("Fulano"); // the longer name's end stays past the length
     d.Duplo = 1;
     LeSetCfg(pasta.em("Set A/"), d); // a trailing separator is accepted
     EXPECT_EQ(d.Autor.texto(), "");
@@ -63,7 +64,9 @@ TEST(SetCfg, PastaSemSetCfgGanhaUmPadraoEOAutorAntigoFicaAlemDoComprimento) {
     QByteArray arquivo = pasta.le("Set A/Set.cfg");
     ASSERT_EQ(arquivo.size(), 202);
     EXPECT_EQ(arquivo[0], 0);
+    EXPECT_EQ(arquivo.mid(1, 200), QByteArray("Fulano de Tal").leftJustified(200, '\0'));
     EXPECT_EQ(arquivo[201], 0);
+    EXPECT_EQ(d.paraBytes(), arquivo);
 }
 
 TEST(SetCfg, LeSoOs202PrimeirosBytesELimitaOComprimento) {

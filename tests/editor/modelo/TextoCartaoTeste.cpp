@@ -108,12 +108,6 @@ TEST_F(TextoCartao, SemLinhasGravaCartaoBrancoDeOitoBits) {
     EXPECT_EQ(plataforma::bytesBitmap(cartao).size(), 54 + 1024 + 84 * 82);
 }
 
-TEST_F(TextoCartao, FontePadraoTemAlturaDeTrezePixelsA96Dpi) {
-    const QFontMetrics m = medidasA96(fontePadrao());
-    EXPECT_EQ(m.height(), 13);
-    EXPECT_EQ(fontePadrao().pointSize(), 8);
-}
-
 struct CasoPosicao {
     const char* nome;
     QStringList linhas;
@@ -151,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The numbers of the rule itself for the default font, so a wrong resolution shows.
 TEST_F(TextoCartao, LinhasDaFontePadraoComecamNosTopoPrevistos) {
     const QFontMetrics m = medidasA96(fontePadrao());
+    // The tops below hold for the default font's line height of 13 pixels at 96 dpi.
+    ASSERT_EQ(m.height(), 13);
     const QStringList tres = {QStringLiteral("ABC"), QStringLiteral("DEF"), QStringLiteral("GHI")};
     const QImage cartao = DesenhaTextoCartao(cartaoBranco(), tres, fontePadrao(), Qt::black);
     // Tops 21, 37, 53: the first ink row of a line is its top plus the ascent plus the

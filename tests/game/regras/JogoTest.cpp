@@ -82,8 +82,10 @@ TEST(NovoJogo, VersoQueFalhaDeixaOTabuleiroOcupadoESemRelogio) {
     EXPECT_EQ(j.g.Ocupado, 1);
     EXPECT_EQ(j.g.Tabuleiro.NumCartas, numCartas);
     EXPECT_EQ(j.visao.intervaloTempo, 0);
-    EXPECT_EQ(j.cartela.tela.lblJogador2.texto, ""); // step 3 ran, step 11 did not
-    EXPECT_EQ(j.visao.redesenhos, 1);                // redrawn on the error path too
+    // A new game clears player 2's name before it shows the card backs; the failed card
+    // back leaves it unset.
+    EXPECT_EQ(j.cartela.tela.lblJogador2.texto, "");
+    EXPECT_EQ(j.visao.redesenhos, 1); // redrawn on the error path too
 }
 
 TEST(Revelar, CartaRecusada) {

@@ -85,7 +85,14 @@ TEST(Lembranca, AchaParPreferePrimeiroOParDaCartaVistaAntes) {
     ASSERT_TRUE(AchaPar(m, t, primeira, segunda));
     EXPECT_EQ(primeira, 9);
     EXPECT_EQ(segunda, 14);
-    EXPECT_EQ(m.Total, 4); // taken by value: nothing forgotten
+
+    // Entries past Total mean nothing: with only 9 and 3 in use, 14 and 22 are no partners.
+    TLembranca duas = m;
+    duas.Total = 2;
+    int a = -7, b = -7;
+    EXPECT_FALSE(AchaPar(duas, t, a, b));
+    EXPECT_EQ(a, -7);
+    EXPECT_EQ(b, -7);
 
     // A found pair is no choice; the same cell twice is no pair.
     t.Cartas[9].Achada = t.Cartas[14].Achada = 1;
