@@ -21,8 +21,9 @@ run: build
 run-editor: build
 	cd $(BUILD)/bin && ./Deckwright
 
+# As root, the tests that skip as root run again as an unprivileged user.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) ./scripts/run-tests $(BUILD)
 
 format:
 	find platform common game editor tests resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -104,7 +104,11 @@ public:
     int erroAoCriar() const { return erro; }
     int handle() const { return descritor; }
 
+    // The bytes must be on disk before the new file takes the old one's place.
     bool fecha() {
+        if (::fsync(descritor) != 0) {
+            return false;
+        }
         int resultado = ::close(descritor);
         descritor = -1;
         return resultado == 0;
@@ -131,7 +135,8 @@ void gravaNoLugar(const QString& caminho, const QByteArray& nativo, const QByteA
     if (descritor < 0) {
         falhaGravacao(caminho, errno);
     }
-    bool ok = escreveTudo(descritor, conteudo) && ::ftruncate(descritor, conteudo.size()) == 0;
+    bool ok = escreveTudo(descritor, conteudo) && ::ftruncate(descritor, conteudo.size()) == 0 &&
+              ::fsync(descritor) == 0;
     int erro = ok ? 0 : errno;
     if (::close(descritor) != 0 && ok) {
         ok = false;

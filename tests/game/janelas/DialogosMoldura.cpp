@@ -37,7 +37,7 @@ TEST_F(MolduraDosDialogos, SoQuemTemOBotaoDeMinimizarFicaMinimizado) {
     };
     const Caso casos[] = {
         {&escolhe, escolhe.cmdOK, false},
-        {&opcoes, opcoes.btnCancelar, false},
+        {&opcoes, dialogos_apoio::controle<QPushButton>(opcoes, "btnCancelar"), false},
         {&importa, importa.cmdCancelar, true},
     };
     for (const Caso& caso : casos) {
