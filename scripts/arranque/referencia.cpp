@@ -1,0 +1,41 @@
+// The floor for a program like the game: a fixed main window with a menu bar, a label and
+// a sound effect loaded but never played, in the game's window font.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSoundEffect>
+#include <QUrl>
+
+int main(int argc, char** argv) {
+    QApplication aplicacao(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Start-up reference"));
+
+    QMainWindow janela;
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPixelSize(11);
+    janela.setFont(fonte);
+    janela.setWindowTitle(QStringLiteral("Start-up reference"));
+
+    QMenu* jogo = janela.menuBar()->addMenu(QStringLiteral("&Game"));
+    jogo->addAction(QStringLiteral("&New"));
+    jogo->addSeparator();
+    jogo->addAction(QStringLiteral("E&xit"), &aplicacao, &QCoreApplication::quit);
+    janela.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&Contents"));
+
+    auto* rotulo = new QLabel(QStringLiteral("Start-up reference"));
+    rotulo->setAlignment(Qt::AlignCenter);
+    janela.setCentralWidget(rotulo);
+
+    // The game's default sound, copied beside the program by compara-arranque.
+    QSoundEffect som;
+    som.setSource(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/padrao.wav")));
+
+    // The game's client area under the menu bar.
+    janela.setFixedSize(704, 509 + janela.menuBar()->sizeHint().height());
+    janela.show();
+    return aplicacao.exec();
+}
