@@ -1,6 +1,5 @@
 #include "editor/modelo/ComandosCarta.h"
 
-#include "editor/modelo/Paginas.h"
 #include "platform/Bitmap.h"
 #include "platform/Erros.h"
 #include "platform/Onda.h"

@@ -78,8 +78,8 @@ void Cartela::CarregaConjunto(const QString& nome) {
     const QString base = pasta + QStringLiteral("/");
     comum::TElemento& verso = g.Conjunto.Elementos[0];
     verso.Par = 0;
-    verso.Imagem = base + comum::NomesImagens[0] + QStringLiteral(".bmp");
-    verso.Som = base + comum::NomesSons[0] + QStringLiteral(".wav");
+    verso.Imagem = comum::CaminhoImagem(base, 0);
+    verso.Som = comum::CaminhoSom(base, 0);
 
     comum::LeSetCfg(pasta, g.DadosConjunto);
     if (g.DadosConjunto.Duplo != 0 && g.DadosConjunto.Duplo != 1) {
@@ -87,10 +87,10 @@ void Cartela::CarregaConjunto(const QString& nome) {
     }
     const bool duplo = g.DadosConjunto.Duplo == 1;
     for (int slot = 1; slot <= 40; ++slot) {
-        const auto numero = static_cast<size_t>(comum::NumeroArquivo(slot, duplo));
+        const int numero = comum::NumeroArquivo(slot, duplo);
         comum::TElemento& e = g.Conjunto.Elementos[static_cast<size_t>(slot)];
-        e.Imagem = base + comum::NomesImagens[numero] + QStringLiteral(".bmp");
-        e.Som = base + comum::NomesSons[numero] + QStringLiteral(".wav");
+        e.Imagem = comum::CaminhoImagem(base, numero);
+        e.Som = comum::CaminhoSom(base, numero);
     }
 }
 
