@@ -39,6 +39,14 @@ int NumeroArquivo(int slot, bool duplo) {
     return (slot + 1) / 2;
 }
 
+QString CaminhoImagem(const QString& pasta, int numeroArquivo) {
+    return pasta + NomesImagens.at(static_cast<size_t>(numeroArquivo)) + QStringLiteral(".bmp");
+}
+
+QString CaminhoSom(const QString& pasta, int numeroArquivo) {
+    return pasta + NomesSons.at(static_cast<size_t>(numeroArquivo)) + QStringLiteral(".wav");
+}
+
 QByteArray TDadosConjunto::paraBytes() const {
     QByteArray bytes(Tamanho, '\0');
     Autor.escreve(bytes.data());

@@ -35,6 +35,10 @@ extern const std::array<QString, 41> NomesSons;
 // set every slot has its own file. Slot 0 is file 0 in both.
 int NumeroArquivo(int slot, bool duplo);
 
+// The picture and the sound file of file number 0..40 in a set folder that ends in "/".
+QString CaminhoImagem(const QString& pasta, int numeroArquivo);
+QString CaminhoSom(const QString& pasta, int numeroArquivo);
+
 // The record of Set.cfg: exactly 202 bytes, the author (a length byte and 200 characters)
 // then the double flag.
 struct TDadosConjunto {

@@ -1,10 +1,9 @@
 #include "editor/modelo/ComandosCarta.h"
 
-#include "editor/modelo/Paginas.h"
 #include "platform/Bitmap.h"
 #include "platform/Erros.h"
-#include "platform/Onda.h"
 #include "platform/Registro.h"
+#include "platform/onda/Onda.h"
 
 namespace deckwright {
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "editor/modelo/UGlobais.h"
-
-#include <QString>
-
 namespace deckwright {
 
 // The two slots shown: the left card (-1 on the deck page, else odd 1..39) and the right
@@ -22,21 +18,5 @@ inline constexpr Pagina PaginaBaralho{-1, 0};
 // pair page 20.
 Pagina Proxima(Pagina pagina);
 Pagina Anterior(Pagina pagina);
-
-// The slots the table holds; the hidden left card's -1 is none of them.
-inline bool SlotValido(int t) {
-    return t >= 0 && t <= 40;
-}
-
-// The file number n(t) the card commands use: every Duplo other than 0 counts as double.
-int NumeroArquivoSlot(const comum::TDadosConjunto& dados, int t);
-
-// Card file paths of file number n in a set folder that ends in "/".
-QString CaminhoImagemArquivo(const QString& dirConjunto, int n);
-QString CaminhoSomArquivo(const QString& dirConjunto, int n);
-
-// The picture and sound file of slot t of the current set.
-QString CaminhoImagemSlot(const Globais& globais, int t);
-QString CaminhoSomSlot(const Globais& globais, int t);
 
 } // namespace deckwright

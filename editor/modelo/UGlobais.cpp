@@ -1,6 +1,5 @@
 #include "editor/modelo/UGlobais.h"
 
-#include "editor/modelo/Paginas.h"
 #include "editor/modelo/uRecursos.h"
 #include "platform/Busca.h"
 #include "platform/Registro.h"
@@ -35,6 +34,18 @@ bool NomeCriavel(const QString& nome) {
     return comum::NomeDePastaSimples(nome) && plataforma::cabeEmWindows1252(nome);
 }
 
+int NumeroArquivoSlot(const comum::TDadosConjunto& dados, int t) {
+    return comum::NumeroArquivo(t, dados.Duplo != 0);
+}
+
+QString CaminhoImagemSlot(const Globais& g, int t) {
+    return comum::CaminhoImagem(g.DirConjunto, NumeroArquivoSlot(g.DadosConjunto, t));
+}
+
+QString CaminhoSomSlot(const Globais& g, int t) {
+    return comum::CaminhoSom(g.DirConjunto, NumeroArquivoSlot(g.DadosConjunto, t));
+}
+
 QString LinhaErroArquivo(const QString& caminho) {
     return uRecursos::ArquivoNaoExiste.arg(caminho + QStringLiteral(" "));
 }
@@ -45,7 +56,7 @@ bool CarregaArquivos(Globais& g, ExibeCarga& exibe) {
     g.DirConjunto += QStringLiteral("/");
 
     auto procuraImagem = [&](int n, std::initializer_list<int> alvos) {
-        QString p = CaminhoImagemArquivo(g.DirConjunto, n);
+        QString p = comum::CaminhoImagem(g.DirConjunto, n);
         if (plataforma::existeArquivo(p)) {
             for (int s : alvos) {
                 slot(g, s).Imagem = p;
@@ -56,7 +67,7 @@ bool CarregaArquivos(Globais& g, ExibeCarga& exibe) {
         }
     };
     auto procuraSom = [&](int n, std::initializer_list<int> alvos) {
-        QString s = CaminhoSomArquivo(g.DirConjunto, n);
+        QString s = comum::CaminhoSom(g.DirConjunto, n);
         if (plataforma::existeArquivo(s)) {
             for (int i : alvos) {
                 slot(g, i).Som = s;

@@ -24,6 +24,18 @@ struct Globais {
     comum::TElemento Copia;
 };
 
+// The slots the table holds; the hidden left card's -1 is none of them.
+inline bool SlotValido(int t) {
+    return t >= 0 && t <= 40;
+}
+
+// The file number n(t) the card commands use: every Duplo other than 0 counts as double.
+int NumeroArquivoSlot(const comum::TDadosConjunto& dados, int t);
+
+// The picture and sound file of slot t of the current set.
+QString CaminhoImagemSlot(const Globais& globais, int t);
+QString CaminhoSomSlot(const Globais& globais, int t);
+
 // Where CarregaArquivos shows its progress and lists the missing pictures.
 class ExibeCarga {
 public:

@@ -29,8 +29,8 @@ QIcon iconeSair() {
 
 } // namespace
 
-TfrmEscolhe::TfrmEscolhe(Globais& globais, Cartela& cartela_, plataforma::Mensageiro& mensageiro_,
-                         QWidget* pai)
+TfrmEscolhe::TfrmEscolhe(Globais& globais, RegrasCartela& cartela_,
+                         plataforma::Mensageiro& mensageiro_, QWidget* pai)
     : Dialogo(pai, plataforma::BotoesTitulo::Nenhum), g(globais), cartela(cartela_),
       mensageiro(mensageiro_) {
     setFont(plataforma::fonteDaJanela());

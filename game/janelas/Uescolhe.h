@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/regras/Cartela.h"
 #include "game/regras/Globais.h"
+#include "game/regras/RegrasCartela.h"
 #include "platform/janelas/Dialogo.h"
 #include "platform/janelas/Mensageiro.h"
 
@@ -19,7 +19,7 @@ namespace ludora {
 class TfrmEscolhe : public plataforma::Dialogo {
     Q_OBJECT
 public:
-    TfrmEscolhe(Globais& globais, Cartela& cartela, plataforma::Mensageiro& mensageiro,
+    TfrmEscolhe(Globais& globais, RegrasCartela& cartela, plataforma::Mensageiro& mensageiro,
                 QWidget* pai);
 
     // Called when the start-up "Exit" is confirmed: the program ends without saving.
@@ -52,7 +52,7 @@ protected:
 
 private:
     Globais& g;
-    Cartela& cartela;
+    RegrasCartela& cartela;
     plataforma::Mensageiro& mensageiro;
 };
 

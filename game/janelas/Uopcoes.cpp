@@ -106,7 +106,7 @@ QLabel* rotulo(QWidget* pai, const char* nome, int x, int y) {
 
 } // namespace
 
-TfrmOpcoes::TfrmOpcoes(Globais& globais, Cartela& cartela_, QWidget* pai)
+TfrmOpcoes::TfrmOpcoes(Globais& globais, RegrasCartela& cartela_, QWidget* pai)
     : Dialogo(pai, plataforma::BotoesTitulo::Fechar), g(globais), cartela(cartela_) {
     setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Preferences"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/regras/Cartela.h"
 #include "game/regras/Globais.h"
+#include "game/regras/RegrasCartela.h"
 #include "platform/janelas/Dialogo.h"
 
 class QCheckBox;
@@ -20,7 +20,7 @@ namespace ludora {
 class TfrmOpcoes : public plataforma::Dialogo {
     Q_OBJECT
 public:
-    TfrmOpcoes(Globais& globais, Cartela& cartela, QWidget* pai);
+    TfrmOpcoes(Globais& globais, RegrasCartela& cartela, QWidget* pai);
 
     // What the fields hold; the position of the speed track bar x 100 is the delay in ms.
     struct Campos {
@@ -68,7 +68,7 @@ private:
     QPushButton* btnCancelar = nullptr;
 
     Globais& g;
-    Cartela& cartela;
+    RegrasCartela& cartela;
 };
 
 } // namespace ludora

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/regras/Cartela.h"
 #include "game/regras/Globais.h"
+#include "game/regras/RegrasCartela.h"
 #include "platform/janelas/ImagemCarta.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
@@ -48,7 +48,7 @@ public:
     std::function<void()> encerraPrograma;
 
     Globais& g;
-    Cartela cartela;
+    RegrasCartela cartela;
 
     TfrmEscolhe* frmEscolhe = nullptr;
     TfrmOpcoes* frmOpcoes = nullptr;

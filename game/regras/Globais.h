@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/UConjunto.h"
+#include "game/regras/Lembranca.h"
 #include "platform/Aleatorio.h"
 #include "platform/TextoCurto.h"
 
@@ -70,23 +71,6 @@ struct tTabuleiro {
     tBaralho Cartas;
     int32_t NumCartas = 0; // +1 per card dealt, -2 per pair found
 };
-
-// ---- The computer's memory of card sightings ----
-struct TLembranca {
-    std::array<uint8_t, 40> Lembradas{}; // positions 1..Total are Lembradas[0..Total-1]
-    int32_t Total = 0;
-    int32_t Capacidade = 0;
-};
-
-// Capacity 2 x difficulty (the difficulty brought into 0..20), empty.
-void InicLembranca(TLembranca& memoria, int dificuldade);
-bool LembrancaCheia(const TLembranca& memoria);
-bool LembrancaVazia(const TLembranca& memoria);
-void Lembra(TLembranca& memoria, uint8_t celula);
-void Esquece(TLembranca& memoria, int32_t celula);
-int32_t PosicaoLembranca(const TLembranca& memoria, int32_t celula); // 1-based, -1 if none
-bool AchaPar(const TLembranca& memoria, const tTabuleiro& tabuleiro, int32_t& primeira,
-             int32_t& segunda);
 
 // ---- The game's program-wide state, owned by main and handed to the windows ----
 struct Globais {

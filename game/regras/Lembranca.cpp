@@ -1,3 +1,5 @@
+#include "game/regras/Lembranca.h"
+
 #include "game/regras/Globais.h"
 
 #include <algorithm>

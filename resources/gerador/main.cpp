@@ -40,11 +40,12 @@ void gravaConjunto(const QString& pastaEd, const ConjuntoGerado& c) {
     if (pasta.exists() && !pasta.removeRecursively())
         throw std::runtime_error("cannot clear " + pasta.path().toStdString());
     criaPasta(pasta.path());
-    plataforma::gravaBitmap(c.verso, pasta.filePath(comum::NomesImagens[0] + ".bmp"));
+    const QString base = pasta.path() + "/";
+    plataforma::gravaBitmap(c.verso, comum::CaminhoImagem(base, 0));
     for (std::size_t i = 0; i < c.cartas.size(); ++i) {
-        const std::size_t n = i + 1;
-        plataforma::gravaBitmap(c.cartas[i], pasta.filePath(comum::NomesImagens.at(n) + ".bmp"));
-        grava(pasta.filePath(comum::NomesSons.at(n) + ".wav"), codificaWav(c.sons[i], kTaxaCartas));
+        const int n = static_cast<int>(i) + 1;
+        plataforma::gravaBitmap(c.cartas[i], comum::CaminhoImagem(base, n));
+        grava(comum::CaminhoSom(base, n), codificaWav(c.sons[i], kTaxaCartas));
     }
     comum::TDadosConjunto dados;
     dados.Autor.define(c.autor);

@@ -1,7 +1,7 @@
 // A set made with the editor's own commands is found, dealt and played to its end by the game.
 #include "editor/janelas/UConfigurador.h"
 #include "editor/janelas/utipoed.h"
-#include "game/regras/Cartela.h"
+#include "game/regras/RegrasCartela.h"
 #include "game/regras/UTraducoes.h"
 #include "platform/Bitmap.h"
 #include "tests/editor/janelas/Bancada.h"
@@ -72,7 +72,7 @@ protected:
         jogo.Config.NomeConjunto.define(conjunto);
         jogo.DirEd = g.DirEd;
         VisaoJogo visao;
-        ludora::Cartela cartela(jogo, visao);
+        ludora::RegrasCartela cartela(jogo, visao);
         cartela.CarregaConjunto(conjunto);
         jogo.PrimeiraVez = 0;
         cartela.NovoJogo();

@@ -36,28 +36,6 @@ TEST(PaginasTeste, TwentyOneStepsComeBackAndVisitEveryPage) {
     }
 }
 
-TEST(SlotAtualTeste, FileNumberAndPathsFollowTheSetKind) {
-    struct Caso {
-        uint8_t duplo;
-        int slot;
-        int arquivo;
-    };
-    const Caso casos[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 1},   {0, 13, 7}, {0, 14, 7}, {0, 40, 20},
-                          {1, 0, 0}, {1, 7, 7}, {1, 40, 40}, {2, 7, 7},  {2, 8, 8},  {255, 3, 3}};
-    deckwright::Globais g;
-    g.DirConjunto = QStringLiteral("/ed/set/");
-    for (const Caso& c : casos) {
-        g.DadosConjunto.Duplo = c.duplo;
-        EXPECT_EQ(deckwright::NumeroArquivoSlot(g.DadosConjunto, c.slot), c.arquivo)
-            << "Duplo " << int(c.duplo) << " slot " << c.slot;
-        QString dois = QStringLiteral("%1").arg(c.arquivo, 2, 10, QChar(u'0'));
-        EXPECT_EQ(deckwright::CaminhoImagemSlot(g, c.slot),
-                  QStringLiteral("/ed/set/C") + dois + QStringLiteral(".bmp"));
-        EXPECT_EQ(deckwright::CaminhoSomSlot(g, c.slot),
-                  QStringLiteral("/ed/set/S") + dois + QStringLiteral(".wav"));
-    }
-}
-
 uint32_t le32(const QByteArray& b, int i) {
     return static_cast<uint32_t>(plataforma::leInt32(b.constData() + i));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/regras/Cartela.h"
+#include "game/regras/RegrasCartela.h"
 
 #include <QDialog>
 #include <QTimer>

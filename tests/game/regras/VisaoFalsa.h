@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/regras/Cartela.h"
+#include "game/regras/RegrasCartela.h"
 #include "platform/Erros.h"
 
 #include <QStringList>
@@ -138,7 +138,7 @@ struct Jogo {
 
     ludora::Globais g;
     VisaoFalsa visao;
-    ludora::Cartela cartela;
+    ludora::RegrasCartela cartela;
 };
 
 } // namespace testes

@@ -1,8 +1,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Erros.h"
-#include "platform/Onda.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
+#include "platform/onda/Onda.h"
 #include "tests/apoio/MensageiroTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
 

@@ -20,7 +20,7 @@ protected:
 
     Globais g;
     dialogos_apoio::VisaoNula visao;
-    Cartela cartela;
+    RegrasCartela cartela;
     apoio::MensageiroTeste mensageiro;
     TfrmEscolhe escolhe;
     TfrmOpcoes opcoes;

@@ -21,7 +21,7 @@ TEST(CarregaConjuntoNomes, EstrelasNoNomeSaoCaracteresComuns) {
         pasta.escreve(QStringLiteral("Ed/Star*/Set.cfg"), dados.paraBytes());
         Globais g{1};
         testes::VisaoFalsa visao;
-        Cartela cartela(g, visao);
+        RegrasCartela cartela(g, visao);
         g.DirEd = pasta.em(QStringLiteral("Ed/"));
         ConfigPadrao(g.Config);
         g.Config.NomeConjunto.define(caso.nome);

@@ -52,7 +52,7 @@ protected:
 
     Globais g;
     VisaoPreferencias visao;
-    Cartela cartela;
+    RegrasCartela cartela;
     TfrmOpcoes dialogo;
     // The controls the user types into and clicks.
     QLineEdit* edtNomJog1 = controle<QLineEdit>("edtNomJog1");

@@ -1,4 +1,4 @@
-#include "platform/Onda.h"
+#include "platform/onda/Onda.h"
 
 #include "platform/Erros.h"
 #include "platform/Registro.h"

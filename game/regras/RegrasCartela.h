@@ -55,9 +55,9 @@ public:
 
 // The rules of the main window: board, deal, turns, scores, clock and the computer's turn.
 // Cells are the card controls' numbers 1..40.
-class Cartela {
+class RegrasCartela {
 public:
-    Cartela(Globais& globais, VisaoCartela& visao);
+    RegrasCartela(Globais& globais, VisaoCartela& visao);
 
     Tela tela;
 

@@ -39,7 +39,7 @@ protected:
 
     Globais g;
     VisaoTipoJogo visao;
-    Cartela cartela;
+    RegrasCartela cartela;
     apoio::MensageiroTeste mensageiro;
     TfrmEscolhe dialogo;
     int encerramentos = 0;

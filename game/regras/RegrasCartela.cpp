@@ -1,4 +1,4 @@
-#include "game/regras/Cartela.h"
+#include "game/regras/RegrasCartela.h"
 
 #include "game/regras/UTraducoes.h"
 #include "platform/Busca.h"
@@ -57,11 +57,11 @@ void defineRotulo(Rotulo& rotulo, const QString& texto, Cor cor) {
 
 } // namespace
 
-Cartela::Cartela(Globais& globais, VisaoCartela& visao) : g(globais), visao(visao) {}
+RegrasCartela::RegrasCartela(Globais& globais, VisaoCartela& visao) : g(globais), visao(visao) {}
 
 // ---- Board, deal and set loading ----
 
-void Cartela::CarregaConjunto(const QString& nome) {
+void RegrasCartela::CarregaConjunto(const QString& nome) {
     comum::InicConjunto(g.Conjunto);
     const QString nomePasta = g.Config.NomeConjunto.texto();
     const QString pasta = g.DirEd + nomePasta;
@@ -78,8 +78,8 @@ void Cartela::CarregaConjunto(const QString& nome) {
     const QString base = pasta + QStringLiteral("/");
     comum::TElemento& verso = g.Conjunto.Elementos[0];
     verso.Par = 0;
-    verso.Imagem = base + comum::NomesImagens[0] + QStringLiteral(".bmp");
-    verso.Som = base + comum::NomesSons[0] + QStringLiteral(".wav");
+    verso.Imagem = comum::CaminhoImagem(base, 0);
+    verso.Som = comum::CaminhoSom(base, 0);
 
     comum::LeSetCfg(pasta, g.DadosConjunto);
     if (g.DadosConjunto.Duplo != 0 && g.DadosConjunto.Duplo != 1) {
@@ -87,14 +87,14 @@ void Cartela::CarregaConjunto(const QString& nome) {
     }
     const bool duplo = g.DadosConjunto.Duplo == 1;
     for (int slot = 1; slot <= 40; ++slot) {
-        const auto numero = static_cast<size_t>(comum::NumeroArquivo(slot, duplo));
+        const int numero = comum::NumeroArquivo(slot, duplo);
         comum::TElemento& e = g.Conjunto.Elementos[static_cast<size_t>(slot)];
-        e.Imagem = base + comum::NomesImagens[numero] + QStringLiteral(".bmp");
-        e.Som = base + comum::NomesSons[numero] + QStringLiteral(".wav");
+        e.Imagem = comum::CaminhoImagem(base, numero);
+        e.Som = comum::CaminhoSom(base, numero);
     }
 }
 
-void Cartela::Inic_Tabuleiro() {
+void RegrasCartela::Inic_Tabuleiro() {
     for (int n = 1; n <= 40; ++n) {
         tCarta& c = g.Tabuleiro.Cartas[n];
         c.Livre = 1;
@@ -123,7 +123,7 @@ void Cartela::Inic_Tabuleiro() {
     }
 }
 
-void Cartela::Limpa_Baralho() {
+void RegrasCartela::Limpa_Baralho() {
     const QString& verso = g.Conjunto.Elementos[0].Imagem;
     for (int n = 1; n <= 40; ++n) {
         visao.carregaImagem(n, verso);
@@ -131,29 +131,29 @@ void Cartela::Limpa_Baralho() {
     }
 }
 
-void Cartela::Preenche_Images() {
+void RegrasCartela::Preenche_Images() {
     for (int n = 1; n <= 40; ++n) {
         visao.carregaCapa(n);
     }
 }
 
-bool Cartela::Tab_Cheio() const {
+bool RegrasCartela::Tab_Cheio() const {
     return g.Tabuleiro.NumCartas == 40;
 }
 
-bool Cartela::Tab_Vazio() const {
+bool RegrasCartela::Tab_Vazio() const {
     return g.Tabuleiro.NumCartas == 0;
 }
 
 // Turning a card face down skips the load while no set is loaded.
-void Cartela::carregaVerso(int celula) {
+void RegrasCartela::carregaVerso(int celula) {
     const QString& verso = g.Conjunto.Elementos[0].Imagem;
     if (!comum::Apara(verso).isEmpty()) {
         visao.carregaImagem(celula, verso);
     }
 }
 
-void Cartela::Vira_Carta(int celula) {
+void RegrasCartela::Vira_Carta(int celula) {
     if (!celulaValida(celula)) {
         return;
     }
@@ -162,7 +162,7 @@ void Cartela::Vira_Carta(int celula) {
     --g.CartasViradas;
 }
 
-void Cartela::Esconde_Carta(int celula) {
+void RegrasCartela::Esconde_Carta(int celula) {
     if (!celulaValida(celula)) {
         return;
     }
@@ -171,7 +171,7 @@ void Cartela::Esconde_Carta(int celula) {
     visao.defineVisivel(celula, false);
 }
 
-void Cartela::Mostra_Todos() {
+void RegrasCartela::Mostra_Todos() {
     g.Ocupado = 1;
     for (int n = 1; n <= 40; ++n) {
         visao.defineVisivel(n, true);
@@ -182,7 +182,7 @@ void Cartela::Mostra_Todos() {
 
 // ---- Turns, scores and the end of a game ----
 
-void Cartela::NovoJogo() {
+void RegrasCartela::NovoJogo() {
     RedesenhoTela redesenho(visao, profundidadeTela);
 
     defineRotulo(tela.lblPtJg1, QStringLiteral("0"), Cor::Branco);
@@ -249,7 +249,7 @@ void Cartela::NovoJogo() {
     tela.mnMostraTodos = true;
 }
 
-void Cartela::Mostra_Carta(int celula) {
+void RegrasCartela::Mostra_Carta(int celula) {
     if (!celulaValida(celula)) {
         return;
     }
@@ -277,7 +277,7 @@ void Cartela::Mostra_Carta(int celula) {
     }
 }
 
-void Cartela::tmMarcaJogadaTimer() {
+void RegrasCartela::tmMarcaJogadaTimer() {
     if (g.Suspenso != 0) {
         return; // stays armed: the flip-back follows at the first tick after the suspension
     }
@@ -298,7 +298,7 @@ void Cartela::tmMarcaJogadaTimer() {
     }
 }
 
-void Cartela::Testa_Cartas() {
+void RegrasCartela::Testa_Cartas() {
     if (!celulaValida(g.Carta1) || !celulaValida(g.Carta2)) {
         return;
     }
@@ -327,7 +327,7 @@ void Cartela::Testa_Cartas() {
     atualizaNumeros();
 }
 
-void Cartela::passaAVez(bool paraJogador2) {
+void RegrasCartela::passaAVez(bool paraJogador2) {
     g.Jogador1.Vez = paraJogador2 ? 0 : 1;
     g.Jogador2.Vez = paraJogador2 ? 1 : 0;
     g.JogadorAtual = paraJogador2 ? &g.Jogador2 : &g.Jogador1;
@@ -337,7 +337,7 @@ void Cartela::passaAVez(bool paraJogador2) {
     tela.lblJogador2.cor = tela.lblPtJg2.cor = tela.lblJogadas2.cor = cor2;
 }
 
-void Cartela::tmTempoTimer() {
+void RegrasCartela::tmTempoTimer() {
     if (g.Suspenso != 0 || g.RelogioAtivo == 0) {
         return;
     }
@@ -346,14 +346,14 @@ void Cartela::tmTempoTimer() {
     tela.lblTempo = QString::number(g.Segundos);
 }
 
-void Cartela::atualizaNumeros() {
+void RegrasCartela::atualizaNumeros() {
     tela.lblPtJg1.texto = QString::number(g.Jogador1.Pontos);
     tela.lblPtJg2.texto = QString::number(g.Jogador2.Pontos);
     tela.lblJogadas1.texto = QString::number(g.Jogador1.Erros);
     tela.lblJogadas2.texto = QString::number(g.Jogador2.Erros);
 }
 
-void Cartela::fimDeJogo() {
+void RegrasCartela::fimDeJogo() {
     visao.defineIntervaloTempo(0);
     g.RelogioAtivo = 0;
     tela.mnPausa = false;
@@ -392,7 +392,7 @@ void Cartela::fimDeJogo() {
 
 // ---- The computer's turn ----
 
-void Cartela::Joga_Computador() {
+void RegrasCartela::Joga_Computador() {
     if (g.Suspenso != 0) {
         return;
     }
@@ -421,7 +421,7 @@ void Cartela::Joga_Computador() {
     visao.defineIntervaloMarcaJogada(IntervaloEfetivo(g.Config));
 }
 
-void Cartela::revelaComputador(int celula, bool primeira) {
+void RegrasCartela::revelaComputador(int celula, bool primeira) {
     if (primeira) {
         g.Carta1 = celula;
     } else {
@@ -438,12 +438,12 @@ void Cartela::revelaComputador(int celula, bool primeira) {
 
 // ---- Menu commands ----
 
-void Cartela::mnNovoClick() {
+void RegrasCartela::mnNovoClick() {
     g.Ocupado = 1;
     NovoJogo();
 }
 
-void Cartela::mnMostraTodosClick() {
+void RegrasCartela::mnMostraTodosClick() {
     RedesenhoTela redesenho(visao, profundidadeTela);
     g.Suspenso = 1;
     g.Ocupado = 1;
@@ -453,7 +453,7 @@ void Cartela::mnMostraTodosClick() {
     Mostra_Todos();
 }
 
-void Cartela::mnPausaClick() {
+void RegrasCartela::mnPausaClick() {
     RedesenhoTela redesenho(visao, profundidadeTela);
     g.Suspenso = g.Suspenso != 0 ? 0 : 1;
     const bool suspenso = g.Suspenso != 0;
@@ -465,7 +465,7 @@ void Cartela::mnPausaClick() {
     tela.Preferncias1 = !suspenso;
 }
 
-void Cartela::defineNomesJogadores(const QString& nome1, const QString& nome2) {
+void RegrasCartela::defineNomesJogadores(const QString& nome1, const QString& nome2) {
     RedesenhoTela redesenho(visao, profundidadeTela);
     tela.lblJogador1.texto = nome1;
     if (g.TipoJogo == 1) {
@@ -473,7 +473,7 @@ void Cartela::defineNomesJogadores(const QString& nome1, const QString& nome2) {
     }
 }
 
-void Cartela::OkTipoJogo(int tipo) {
+void RegrasCartela::OkTipoJogo(int tipo) {
     RedesenhoTela redesenho(visao, profundidadeTela);
     g.Ocupado = 1;
     g.TipoJogo = tipo;

@@ -41,7 +41,7 @@ struct Conjuntos {
     apoio::PastaTemporaria pasta;
     Globais g{1};
     VisaoFalsa visao;
-    Cartela cartela;
+    RegrasCartela cartela;
 };
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Erros.h"
-#include "platform/Onda.h"
 #include "platform/Registro.h"
+#include "platform/onda/Onda.h"
 #include "tests/apoio/LimiteDeArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
 
