@@ -79,4 +79,13 @@ void gravaBitmap(const QImage& imagem, const QString& caminho) {
     }
 }
 
+QImage LeitorBitmap::carrega(const QString& caminho) {
+    QFileInfo arquivo(caminho);
+    if (ultima.isNull() || versao.mudou(arquivo)) {
+        ultima = carregaBitmap(caminho);
+        versao.lembra(arquivo);
+    }
+    return ultima;
+}
+
 } // namespace plataforma

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ArquivoCarregado.h"
+
 #include <QImage>
 #include <QString>
 
@@ -18,5 +20,16 @@ void gravaBitmap(const QImage& imagem, const QString& caminho);
 
 // The BMP bytes of a picture; the same pixels always give the same bytes.
 QByteArray bytesBitmap(const QImage& imagem);
+
+// Reads bitmaps like carregaBitmap, but decodes a file again only when it is another file
+// or changed on disk since: the 40 card backs of a board then share one picture.
+class LeitorBitmap {
+public:
+    QImage carrega(const QString& caminho);
+
+private:
+    ArquivoCarregado versao;
+    QImage ultima;
+};
 
 } // namespace plataforma

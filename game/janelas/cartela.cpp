@@ -703,7 +703,7 @@ void TForm1::mnAjudaCartelaClick() {
 
 void TForm1::carregaImagem(int celula, const QString& caminho) {
     if (auto* carta = Busca_Controle(celula, PnBaralho)) {
-        carta->carregaArquivo(caminho);
+        carta->mostra(bitmaps.carrega(caminho));
     }
 }
 

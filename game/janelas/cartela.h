@@ -2,6 +2,7 @@
 
 #include "game/regras/Globais.h"
 #include "game/regras/RegrasCartela.h"
+#include "platform/Bitmap.h"
 #include "platform/janelas/ImagemCarta.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
@@ -154,6 +155,8 @@ private:
     // Made at the first Help command; a window of its own that lives as long as this one.
     std::unique_ptr<plataforma::JanelaAjuda> ajuda;
     QImage capa;
+    // The last card picture read; the cards showing it share it.
+    plataforma::LeitorBitmap bitmaps;
     bool montada = false;
     bool mostrada = false;
     bool ativada = false;

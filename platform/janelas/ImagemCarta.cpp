@@ -16,8 +16,11 @@ ImagemCarta::ImagemCarta(Modo m, QWidget* pai) : QWidget(pai), modo(m) {
 }
 
 void ImagemCarta::carregaArquivo(const QString& caminho) {
-    QImage nova = carregaBitmap(caminho);
-    defineImagem(nova);
+    mostra(carregaBitmap(caminho));
+}
+
+void ImagemCarta::mostra(const QImage& imagem) {
+    defineImagem(imagem);
     repaint();
 }
 

@@ -22,6 +22,8 @@ public:
     // Loads a bitmap file into the picture and repaints at once. Throws the platform's
     // file or picture error; the picture is then left as it was.
     void carregaArquivo(const QString& caminho);
+    // Shows a picture already read and repaints at once.
+    void mostra(const QImage& imagem);
     void defineImagem(const QImage& imagem);
     const QImage& imagem() const { return figura; }
 

@@ -6,17 +6,6 @@
 
 namespace plataforma {
 
-void ArquivoCarregado::lembra(const QFileInfo& arquivo) {
-    caminho = arquivo.absoluteFilePath();
-    tamanho = arquivo.size();
-    modificado = arquivo.lastModified();
-}
-
-bool ArquivoCarregado::mudou(const QFileInfo& arquivo) const {
-    return arquivo.absoluteFilePath() != caminho || arquivo.size() != tamanho ||
-           arquivo.lastModified() != modificado;
-}
-
 TocadorQt::TocadorQt(QObject* pai)
     : QObject(pai), efeito(new QSoundEffect(this)), padrao(new QSoundEffect(this)) {
     padrao->setSource(QUrl(QStringLiteral("qrc:/plataforma/padrao.wav")));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDateTime>
+#include "platform/ArquivoCarregado.h"
+
 #include <QObject>
 #include <QString>
 
-class QFileInfo;
 class QSoundEffect;
 
 namespace plataforma {
@@ -15,20 +15,6 @@ public:
     virtual ~TocadorSom() = default;
     // Starts the file and returns at once; a missing or unplayable file plays the default sound.
     virtual void toca(const QString& caminho) = 0;
-};
-
-// Which version of a file the player has loaded: a file rewritten since (another size
-// or modification time) must be loaded again before it plays.
-class ArquivoCarregado {
-public:
-    void lembra(const QFileInfo& arquivo);
-    // True for another file too.
-    bool mudou(const QFileInfo& arquivo) const;
-
-private:
-    QString caminho;
-    qint64 tamanho = -1;
-    QDateTime modificado;
 };
 
 class TocadorQt : public QObject, public TocadorSom {

@@ -106,6 +106,30 @@ TEST(Bitmap, ArquivoFaltandoOuQueNaoEBitmapLevantaErro) {
     EXPECT_THROW(gravaBitmap(indexada(), pasta.em("nao/existe/c.bmp")), ErroImagem);
 }
 
+// Forty cards showing one back share one decoded picture; a picture rewritten on disk
+// (another size) is read again, and a file that fails leaves the reader usable.
+TEST(Bitmap, LeitorDecodificaDeNovoSoArquivoOutroOuMudado) {
+    apoio::PastaTemporaria pasta;
+    gravaBitmap(indexada(), pasta.em("verso.bmp"));
+    QImage maior(9, 4, QImage::Format_RGB32);
+    maior.fill(Qt::red);
+    gravaBitmap(maior, pasta.em("outra.bmp"));
+
+    LeitorBitmap leitor;
+    const QImage primeira = leitor.carrega(pasta.em("verso.bmp"));
+    EXPECT_EQ(leitor.carrega(pasta.em("verso.bmp")).constBits(), primeira.constBits());
+    EXPECT_EQ(leitor.carrega(pasta.em("outra.bmp")).size(), QSize(9, 4));
+
+    leitor.carrega(pasta.em("verso.bmp"));
+    gravaBitmap(maior, pasta.em("verso.bmp"));
+    EXPECT_EQ(leitor.carrega(pasta.em("verso.bmp")).size(), QSize(9, 4));
+
+    EXPECT_THROW(leitor.carrega(pasta.em("faltando.bmp")), ErroArquivo);
+    pasta.escreve("verso.bmp", "no longer a bitmap");
+    EXPECT_THROW(leitor.carrega(pasta.em("verso.bmp")), ErroImagem);
+    EXPECT_EQ(leitor.carrega(pasta.em("outra.bmp")).size(), QSize(9, 4));
+}
+
 TEST(Onda, CopiaComOMesmoFormatoEDadosTambemSobreSiMesma) {
     apoio::PastaTemporaria pasta;
     escreveWave(pasta.em("a.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 11025, 500);

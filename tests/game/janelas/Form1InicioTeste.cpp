@@ -179,6 +179,10 @@ TEST_F(Form1Inicio, PrimeiraAtivacaoDaLegendasCartasDoConjuntoEMostraOTipoDeJogo
     EXPECT_EQ(noOpcoes->mostras, 0);
     EXPECT_FALSE(relogioDuranteDialogo);
     EXPECT_TRUE(cartaComVerso);
+    // The back is read once for the whole board.
+    for (int n = 2; n <= 40; ++n) {
+        EXPECT_EQ(form->Image[n]->imagem().constBits(), form->Image[1]->imagem().constBits()) << n;
+    }
     EXPECT_EQ(g.Tabuleiro.NumCartas, 40);
     EXPECT_EQ(g.PrimeiraVez, 1);
     EXPECT_EQ(g.Ocupado, 0);
