@@ -107,14 +107,12 @@ TfrmConfigurador::TfrmConfigurador(Globais& g, plataforma::Mensageiro& m, Escolh
 
 TfrmConfigurador::~TfrmConfigurador() = default;
 
-QToolButton* TfrmConfigurador::criaBotao(const QString& glifo, const QString& tema,
-                                         const QString& dica, int x, int y) {
+QToolButton* TfrmConfigurador::criaBotao(const QString& glifo, const QString& dica, int x, int y) {
     auto* botao = new QToolButton(Panel1);
     botao->setAutoRaise(true);
     botao->setGeometry(x, y, 32, 32);
     botao->setIconSize(QSize(24, 24));
-    botao->setIcon(
-        QIcon::fromTheme(tema, QIcon(QStringLiteral(":/deckwright/glyphs/%1.png").arg(glifo))));
+    botao->setIcon(QIcon(QStringLiteral(":/deckwright/glyphs/%1.png").arg(glifo)));
     botao->setToolTip(dica);
     // Tool buttons take no focus, so the focus stays on the current card.
     botao->setFocusPolicy(Qt::NoFocus);
@@ -160,30 +158,18 @@ void TfrmConfigurador::criaControles() {
     Panel1->setGeometry(211, 4, 80, 214);
     Panel1->setFocusPolicy(Qt::TabFocus);
 
-    btnImagem = criaBotao(QStringLiteral("imagem"), QStringLiteral("insert-image"),
-                          QStringLiteral("Insert image"), 6, 6);
-    btnDuplicar = criaBotao(QStringLiteral("duplicar"), QStringLiteral("object-flip-horizontal"),
-                            QStringLiteral("Duplicate Imagem"), 41, 6);
-    btnSom = criaBotao(QStringLiteral("som"), QStringLiteral("audio-x-generic"),
-                       QStringLiteral("Insert Sound"), 6, 40);
-    btnTocarSom = criaBotao(QStringLiteral("tocarsom"), QStringLiteral("media-playback-start"),
-                            QStringLiteral("Hear Sound"), 41, 40);
-    btnTexto = criaBotao(QStringLiteral("texto"), QStringLiteral("insert-text"),
-                         QStringLiteral("Insert Text"), 6, 74);
-    btnFonte = criaBotao(QStringLiteral("fonte"), QStringLiteral("preferences-desktop-font"),
-                         QStringLiteral("Choose Font"), 41, 74);
-    btnAbrir = criaBotao(QStringLiteral("abrir"), QStringLiteral("document-open"),
-                         QStringLiteral("Open set"), 6, 109);
-    btnSalvar = criaBotao(QStringLiteral("salvar"), QStringLiteral("document-save"),
-                          QStringLiteral("Salve set"), 41, 108);
-    btnCopiar = criaBotao(QStringLiteral("copiar"), QStringLiteral("edit-copy"),
-                          QStringLiteral("Copy"), 6, 142);
-    btnColar = criaBotao(QStringLiteral("colar"), QStringLiteral("edit-paste"),
-                         QStringLiteral("Paste"), 41, 142);
-    btnAnterior = criaBotao(QStringLiteral("anterior"), QStringLiteral("go-previous"),
-                            QStringLiteral("Previous"), 6, 176);
-    btnProximo = criaBotao(QStringLiteral("proximo"), QStringLiteral("go-next"),
-                           QStringLiteral("Next"), 41, 176);
+    btnImagem = criaBotao(QStringLiteral("imagem"), QStringLiteral("Insert image"), 6, 6);
+    btnDuplicar = criaBotao(QStringLiteral("duplicar"), QStringLiteral("Duplicate Imagem"), 41, 6);
+    btnSom = criaBotao(QStringLiteral("som"), QStringLiteral("Insert Sound"), 6, 40);
+    btnTocarSom = criaBotao(QStringLiteral("tocarsom"), QStringLiteral("Hear Sound"), 41, 40);
+    btnTexto = criaBotao(QStringLiteral("texto"), QStringLiteral("Insert Text"), 6, 74);
+    btnFonte = criaBotao(QStringLiteral("fonte"), QStringLiteral("Choose Font"), 41, 74);
+    btnAbrir = criaBotao(QStringLiteral("abrir"), QStringLiteral("Open set"), 6, 109);
+    btnSalvar = criaBotao(QStringLiteral("salvar"), QStringLiteral("Salve set"), 41, 108);
+    btnCopiar = criaBotao(QStringLiteral("copiar"), QStringLiteral("Copy"), 6, 142);
+    btnColar = criaBotao(QStringLiteral("colar"), QStringLiteral("Paste"), 41, 142);
+    btnAnterior = criaBotao(QStringLiteral("anterior"), QStringLiteral("Previous"), 6, 176);
+    btnProximo = criaBotao(QStringLiteral("proximo"), QStringLiteral("Next"), 41, 176);
     btnColar->setEnabled(false);
 
     Progresso = new QProgressBar(cliente);

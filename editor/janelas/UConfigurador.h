@@ -162,8 +162,7 @@ private:
     void criaControles();
     void criaMenu();
     void ligaComandos();
-    QToolButton* criaBotao(const QString& glifo, const QString& tema, const QString& dica, int x,
-                           int y);
+    QToolButton* criaBotao(const QString& glifo, const QString& dica, int x, int y);
     void defineImagemAtual(plataforma::ImagemCarta* imagem);
     void defineEdicao(bool ligada);
     void definePagina(Pagina nova);

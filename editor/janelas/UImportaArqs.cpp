@@ -7,11 +7,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace deckwright {
@@ -21,8 +21,8 @@ namespace {
 // The set's author is stored in 200 characters.
 constexpr int TamanhoAutor = 200;
 
-QPushButton* botao(const QString& texto, QStyle::StandardPixmap icone, QWidget* pai) {
-    auto* b = new QPushButton(pai->style()->standardIcon(icone), texto, pai);
+QPushButton* botao(const QString& texto, const QIcon& icone, QWidget* pai) {
+    auto* b = new QPushButton(icone, texto, pai);
     // No default button: Enter must not import from the edit fields.
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -39,17 +39,18 @@ TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& m
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    btnImportar = botao(QStringLiteral("&Import"), QStyle::SP_DialogOkButton, this);
+    btnImportar = botao(QStringLiteral("&Import"), plataforma::iconeOk(), this);
     Label1 = new QLabel(QStringLiteral("Directory :"), Panel1);
     txtPath = new QLineEdit(Panel1);
     txtPath->setMinimumWidth(260);
     Importa41 = new QCheckBox(QStringLiteral("Import double set"), Panel1);
     Importa41->setChecked(false);
-    btnBrowse = botao(QStringLiteral("&Browse"), QStyle::SP_DirOpenIcon, Panel1);
+    btnBrowse = botao(QStringLiteral("&Browse"),
+                      QIcon(QStringLiteral(":/deckwright/glyphs/abrir.png")), Panel1);
     Label2 = new QLabel(QStringLiteral("Author :"), Panel1);
     txtAutor = new QLineEdit(Panel1);
     // Not the dialog's cancel button (it has none): Escape does nothing here.
-    btnCancelar = botao(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton, this);
+    btnCancelar = botao(QStringLiteral("&Cancel"), plataforma::iconeCancelar(), this);
     Label1->setBuddy(txtPath);
     Label2->setBuddy(txtAutor);
 

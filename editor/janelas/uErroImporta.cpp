@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace deckwright {
@@ -13,8 +12,7 @@ TfrmErroImporta::TfrmErroImporta(QWidget* pai)
     setWindowTitle(QStringLiteral("Import errors"));
     setFixedSize(480, 260);
 
-    btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
-                            this);
+    btnOK = new QPushButton(plataforma::iconeOk(), QStringLiteral("&OK"), this);
     btnOK->setDefault(true);
     // The dialog has no cancel button: Escape does nothing here.
     grpErros = new QGroupBox(QStringLiteral("Import errors :"), this);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace deckwright {
 
@@ -27,11 +26,9 @@ TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* p
     Edit1 = new QLineEdit(Panel1);
     Label1->setBuddy(Edit1);
     CheckBox1 = new QCheckBox(QStringLiteral("Double"), Panel1);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), Panel1);
+    BitBtn1 = new QPushButton(plataforma::iconeOk(), QStringLiteral("OK"), Panel1);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Cancel"), Panel1);
+    BitBtn2 = new QPushButton(plataforma::iconeCancelar(), QStringLiteral("Cancel"), Panel1);
     defineCancelar(BitBtn2);
 
     auto* grade = new QGridLayout(Panel1);

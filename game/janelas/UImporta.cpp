@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace ludora {
 
@@ -59,12 +58,12 @@ TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, 
 
     cmdCancelar = new QPushButton(Panel1);
     cmdCancelar->setGeometry(238, 214, 75, 25);
-    cmdCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cmdCancelar->setIcon(plataforma::iconeCancelar());
     // Escape presses Cancel, which also counts as cancelled for the close handler.
     defineCancelar(cmdCancelar);
     cmdOK = new QPushButton(Panel1);
     cmdOK->setGeometry(321, 214, 75, 25);
-    cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cmdOK->setIcon(plataforma::iconeOk());
     cmdOK->setDefault(true);
 
     setTabOrder(lstImporta, cmdCancelar);

@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 namespace ludora {
 
@@ -52,7 +51,7 @@ TfrmEscolhe::TfrmEscolhe(Globais& globais, RegrasCartela& cartela_,
 
     cmdOK = new QPushButton(Panel1);
     cmdOK->setGeometry(232, 14, 82, 27);
-    cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cmdOK->setIcon(plataforma::iconeOk());
     cmdOK->setDefault(true);
 
     cmdSair = new QPushButton(Panel1);

@@ -12,7 +12,6 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -150,11 +149,11 @@ TfrmOpcoes::TfrmOpcoes(Globais& globais, RegrasCartela& cartela_, QWidget* pai)
 
     btnOK = nomeado(new QPushButton(Panel1), "btnOK");
     btnOK->setGeometry(222, 22, 75, 25);
-    btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    btnOK->setIcon(plataforma::iconeOk());
     btnOK->setDefault(true);
     btnCancelar = nomeado(new QPushButton(Panel1), "btnCancelar");
     btnCancelar->setGeometry(222, 58, 75, 25);
-    btnCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    btnCancelar->setIcon(plataforma::iconeCancelar());
     defineCancelar(btnCancelar);
 
     setTabOrder(trbVelocidade, speDificuldade);

@@ -13,6 +13,14 @@ QFont fonteDaJanela(int pixels, bool negrito) {
     return fonte;
 }
 
+QIcon iconeOk() {
+    return QIcon(QStringLiteral(":/plataforma/ok.png"));
+}
+
+QIcon iconeCancelar() {
+    return QIcon(QStringLiteral(":/plataforma/cancelar.png"));
+}
+
 void centraNaTela(QWidget* janela) {
     QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
     if (tela) {

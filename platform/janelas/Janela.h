@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <Qt>
 
@@ -13,6 +14,12 @@ namespace plataforma {
 inline const QString FamiliaDaJanela = QStringLiteral("DejaVu Sans");
 constexpr int PixelsDaJanela = 11;
 QFont fonteDaJanela(int pixels = PixelsDaJanela, bool negrito = false);
+
+// The glyphs of the OK and Cancel kinds of button. Drawn by the project, so the look does
+// not depend on the desktop's icon theme, whose first lookup costs a noticeable part of
+// the start-up.
+QIcon iconeOk();
+QIcon iconeCancelar();
 
 // Moves the window to the middle of the free area of its screen.
 void centraNaTela(QWidget* janela);

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include <functional>
+#include <utility>
 
 namespace gerador {
 
@@ -305,6 +306,34 @@ QImage iconeAjuda() {
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, "?");
+    p.end();
+    return imagem.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The OK and Cancel buttons' glyphs: a green tick and a red cross, 16 x 16.
+QImage iconeOk() {
+    QImage imagem = tela(16, 16);
+    QPainter p(&imagem);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF tique;
+    tique << QPointF(1.5, 8.5) << QPointF(6, 13.5) << QPointF(14.5, 3);
+    p.setPen(QPen(kVerde.darker(140), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tique);
+    p.setPen(QPen(kVerdeClaro, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tique);
+    p.end();
+    return imagem.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage iconeCancelar() {
+    QImage imagem = tela(16, 16);
+    QPainter p(&imagem);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [largura, cor] : {std::pair{4.2, kVermelho.darker(140)}, {2.2, kVermelho}}) {
+        p.setPen(QPen(cor, largura, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, 3), QPointF(13, 13));
+        p.drawLine(QPointF(13, 3), QPointF(3, 13));
+    }
     p.end();
     return imagem.convertToFormat(QImage::Format_ARGB32);
 }

@@ -14,6 +14,8 @@ QImage capaEmbutida();
 QImage iconeJogo();
 QImage iconeSair();
 QImage iconeAjuda();
+QImage iconeOk();
+QImage iconeCancelar();
 QImage iconeEditor();
 
 // The editor's 32 x 32 tool-button glyphs, by file base name.

@@ -66,6 +66,8 @@ void geraRecursos(const QString& destino) {
     for (const char* sub : {"plataforma", "ludora", "deckwright/glyphs"})
         criaPasta(d.filePath(sub));
     grava(d.filePath("plataforma/padrao.wav"), codificaWav(somPadrao(), kTaxaCartas));
+    grava(d.filePath("plataforma/ok.png"), codificaPng(iconeOk()));
+    grava(d.filePath("plataforma/cancelar.png"), codificaPng(iconeCancelar()));
     plataforma::gravaBitmap(capaEmbutida(), d.filePath("ludora/BMPCAPA.bmp"));
     grava(d.filePath("ludora/icone.png"), codificaPng(iconeJogo()));
     const QImage sair = iconeSair();

@@ -224,7 +224,8 @@ TEST(RecursosEmbutidos, ImagensTemSeusTamanhos) {
     std::vector<std::pair<QString, QSize>> casos = {
         {":/ludora/BMPCAPA.bmp", {87, 89}}, {":/ludora/icone.png", {64, 64}},
         {":/ludora/sair.png", {18, 18}},    {":/ludora/sair_desabilitado.png", {18, 18}},
-        {":/ludora/ajuda.png", {16, 16}},   {":/deckwright/icone.png", {64, 64}}};
+        {":/ludora/ajuda.png", {16, 16}},   {":/deckwright/icone.png", {64, 64}},
+        {":/plataforma/ok.png", {16, 16}},  {":/plataforma/cancelar.png", {16, 16}}};
     for (const char* glyph : {"imagem", "duplicar", "som", "tocarsom", "texto", "fonte", "abrir",
                               "salvar", "copiar", "colar", "anterior", "proximo"})
         casos.push_back({QString(":/deckwright/glyphs/%1.png").arg(glyph), {32, 32}});
