@@ -1,7 +1,6 @@
 #include "gravacao.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +25,8 @@ void acrescenta32(QByteArray& b, quint32 v) {
 QByteArray codificaPng(const QImage& imagem) {
     QByteArray dados;
     QBuffer buffer(&dados);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter escritor(&buffer, "png");
-    if (!escritor.write(imagem))
-        throw std::runtime_error("cannot encode picture: " + escritor.errorString().toStdString());
+    if (!buffer.open(QIODevice::WriteOnly) || !imagem.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode a picture as PNG");
     return dados;
 }
 
