@@ -43,7 +43,8 @@ QString CaminhoSom(const QString& pasta, int numeroArquivo);
 // then the double flag.
 struct TDadosConjunto {
     static constexpr int Tamanho = 202;
-    plataforma::TextoCurto<200> Autor;
+    static constexpr int MaximoAutor = 200;
+    plataforma::TextoCurto<MaximoAutor> Autor;
     uint8_t Duplo = 0; // 1 = double set, 0 = normal set
 
     QByteArray paraBytes() const;

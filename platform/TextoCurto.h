@@ -30,6 +30,9 @@ template <int N> struct TextoCurto {
         return deWindows1252(QByteArray(caracteres.data(), comprimentoValido()));
     }
 
+    // True when the text, cut to N characters, is stored without a character changed.
+    static bool guardaSemMudar(const QString& texto) { return cabeEmWindows1252(texto.left(N)); }
+
     // Stores the text cut to N characters; the bytes past the new length stay.
     void define(const QString& texto) {
         QByteArray bytes = paraWindows1252(texto.left(N));

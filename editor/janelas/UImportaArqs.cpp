@@ -18,9 +18,6 @@ namespace deckwright {
 
 namespace {
 
-// The set's author is stored in 200 characters.
-constexpr int TamanhoAutor = 200;
-
 QPushButton* botao(const QString& texto, const QIcon& icone, QWidget* pai) {
     auto* b = new QPushButton(icone, texto, pai);
     // No default button: Enter must not import from the edit fields.
@@ -107,7 +104,7 @@ void TfrmImportaArqs::btnBrowseClick() {
 
 void TfrmImportaArqs::btnImportarClick() {
     pasta = txtPath->text();
-    autor = txtAutor->text().left(TamanhoAutor);
+    autor = txtAutor->text().left(comum::TDadosConjunto::MaximoAutor);
     duplo = Importa41->isChecked();
     CanceladoImportar = false;
     accept();

@@ -9,12 +9,6 @@
 
 namespace deckwright {
 
-namespace {
-
-constexpr int TamanhoAutor = 200;
-
-} // namespace
-
 TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
     : Dialogo(pai, plataforma::BotoesTitulo::Todos), globais(g), mensageiro(m) {
     setWindowTitle(QStringLiteral("Proprierties"));
@@ -64,7 +58,7 @@ void TfPropriedades::FormShow() {
 }
 
 void TfPropriedades::BitBtn1Click() {
-    globais.DadosConjunto.Autor.define(Edit1->text().left(TamanhoAutor));
+    globais.DadosConjunto.Autor.define(Edit1->text());
     globais.DadosConjunto.Duplo = CheckBox1->isChecked() ? 1 : 0;
     GravaSetCfg(globais);
 }

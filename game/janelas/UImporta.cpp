@@ -3,7 +3,6 @@
 #include "common/UConjunto.h"
 #include "game/regras/UTraducoes.h"
 #include "platform/Erros.h"
-#include "platform/TextoCurto.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,12 +13,6 @@
 #include <QSignalBlocker>
 
 namespace ludora {
-
-namespace {
-
-constexpr int MaximoNomeConjunto = 201;
-
-} // namespace
 
 TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, QWidget* pai)
     : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar), g(globais), mensageiro(mensageiro_) {
@@ -176,7 +169,7 @@ void TfrmImporta::cmdOKClick() {
     QString entrada = selecionados.first()->text();
     // The settings record holds Windows-1252 only: a name it would store mangled could
     // never be found again.
-    if (!plataforma::cabeEmWindows1252(entrada.left(MaximoNomeConjunto))) {
+    if (!g.Config.NomeConjunto.guardaSemMudar(entrada)) {
         mensageiro.informa(this, UTraducoes::NomeNaoGuardavel, UTraducoes::TituloEscolhaConjunto,
                            plataforma::Icone::Erro);
         lstImporta->setFocus();
@@ -188,7 +181,7 @@ void TfrmImporta::cmdOKClick() {
         return;
     }
     nomeAntesDoOK = g.Config.NomeConjunto;
-    g.Config.NomeConjunto.define(entrada.left(MaximoNomeConjunto));
+    g.Config.NomeConjunto.define(entrada);
     done(QDialog::Accepted);
     nomeAntesDoOK.reset();
 }

@@ -1,5 +1,7 @@
 #include "platform/janelas/Mensageiro.h"
 
+#include "platform/janelas/Janela.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -49,9 +51,7 @@ protected:
     void showEvent(QShowEvent* evento) override {
         QMessageBox::showEvent(evento); // gives the box its size
         if (parentWidget() == nullptr && !evento->spontaneous()) {
-            if (const QScreen* tela = screen()) {
-                move(tela->availableGeometry().center() - rect().center());
-            }
+            centraNaTela(this);
         }
     }
 };
