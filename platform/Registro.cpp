@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -35,12 +37,10 @@ QString causa(int codigo) {
 }
 
 // Goes on after a short write, so that a full disk or a file size limit ends in the
-// error that write() reports.
-bool escreveTudo(int descritor, const QByteArray& bytes) {
-    const char* resto = bytes.constData();
-    auto falta = static_cast<size_t>(bytes.size());
-    while (falta > 0) {
-        ssize_t escritos = ::write(descritor, resto, falta);
+// error that pwrite() reports.
+bool escreveTudo(int descritor, const char* bytes, qint64 tamanho, off_t posicao) {
+    while (tamanho > 0) {
+        ssize_t escritos = ::pwrite(descritor, bytes, static_cast<size_t>(tamanho), posicao);
         if (escritos < 0 && errno == EINTR) {
             continue;
         }
@@ -50,9 +50,40 @@ bool escreveTudo(int descritor, const QByteArray& bytes) {
             }
             return false;
         }
-        resto += escritos;
-        falta -= static_cast<size_t>(escritos);
+        bytes += escritos;
+        tamanho -= escritos;
+        posicao += escritos;
     }
+    return true;
+}
+
+bool escreveTudo(int descritor, const QByteArray& bytes) {
+    return escreveTudo(descritor, bytes.constData(), bytes.size(), 0);
+}
+
+// Every byte the file holds now.
+bool leTudo(int descritor, QByteArray& bytes) {
+    struct stat info {};
+    if (::fstat(descritor, &info) != 0) {
+        return false;
+    }
+    bytes.resize(static_cast<qsizetype>(info.st_size));
+    qsizetype lidos = 0;
+    while (lidos < bytes.size()) {
+        ssize_t n = ::pread(descritor, bytes.data() + lidos,
+                            static_cast<size_t>(bytes.size() - lidos), lidos);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        lidos += n;
+    }
+    bytes.truncate(lidos);
     return true;
 }
 
@@ -68,14 +99,44 @@ QString destinoDosVinculos(const QString& caminho) {
     return info.filePath();
 }
 
+// The folder holds a renamed entry for good only once the folder itself is on disk. A
+// folder the user may not read, or a file system that syncs no folders, cannot be synced.
+int sincronizaPasta(const QByteArray& pasta) {
+    int descritor = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descritor < 0) {
+        return 0;
+    }
+    int erro = ::fsync(descritor) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(descritor);
+    return erro;
+}
+
+// Root writing another user's file leaves it theirs; a user may still keep a group of
+// theirs. Where the user may not (EPERM), or the owner has no id here (EINVAL, as inside a
+// user namespace), the new file is simply the user's.
+int copiaDono(int descritor, const struct stat& antigo) {
+    auto recusado = [] { return errno == EPERM || errno == EINVAL; };
+    if (::fchown(descritor, antigo.st_uid, antigo.st_gid) == 0) {
+        return 0;
+    }
+    if (!recusado()) {
+        return errno;
+    }
+    if (::fchown(descritor, static_cast<uid_t>(-1), antigo.st_gid) == 0 || recusado()) {
+        return 0;
+    }
+    return errno;
+}
+
 // A new file beside the target, removed again unless it took the target's place. Its
 // name is hidden, so that one left by a crash is not listed among the sets.
 class Temporario {
 public:
     explicit Temporario(const QString& alvo) {
         QFileInfo info(alvo);
-        QByteArray prefixo = QFile::encodeName(info.path() + QStringLiteral("/.") +
-                                               info.fileName() + QStringLiteral("."));
+        pasta = QFile::encodeName(info.path());
+        const QByteArray prefixo =
+            pasta + "/." + nomeQueCabe(QFile::encodeName(info.fileName())) + ".";
         for (int tentativa = 0; tentativa < 100; ++tentativa) {
             nome = prefixo + QByteArray::number(QRandomGenerator::global()->generate(), 36);
             // 0666 lets the umask decide, as for any new file.
@@ -89,20 +150,14 @@ public:
             nome.clear();
         }
     }
-    ~Temporario() {
-        if (descritor >= 0) {
-            ::close(descritor);
-        }
-        if (!nome.isEmpty()) {
-            ::unlink(nome.constData());
-        }
-    }
+    ~Temporario() { descarta(); }
     Temporario(const Temporario&) = delete;
     Temporario& operator=(const Temporario&) = delete;
 
     bool aberto() const { return descritor >= 0; }
     int erroAoCriar() const { return erro; }
     int handle() const { return descritor; }
+    const QByteArray& pastaNativa() const { return pasta; }
 
     // The bytes must be on disk before the new file takes the old one's place.
     bool fecha() {
@@ -122,27 +177,100 @@ public:
         return true;
     }
 
+    // Gives its room back at once, keeping errno.
+    void descarta() {
+        const int salvo = errno;
+        if (descritor >= 0) {
+            ::close(descritor);
+            descritor = -1;
+        }
+        if (!nome.isEmpty()) {
+            ::unlink(nome.constData());
+            nome.clear();
+        }
+        errno = salvo;
+    }
+
 private:
+    // The target's name, cut where the hidden name around it would pass the folder's limit
+    // of a name's length; the cut falls between characters.
+    QByteArray nomeQueCabe(QByteArray base) const {
+        long limite = ::pathconf(pasta.constData(), _PC_NAME_MAX);
+        if (limite <= 0) {
+            limite = NAME_MAX;
+        }
+        // "." before, "." and up to 7 digits of base 36 after.
+        const qsizetype cabe = std::max<qsizetype>(1, static_cast<qsizetype>(limite) - 9);
+        if (base.size() > cabe) {
+            qsizetype corte = cabe;
+            while (corte > 0 && (static_cast<uchar>(base.at(corte)) & 0xC0) == 0x80) {
+                --corte;
+            }
+            base.truncate(corte);
+        }
+        return base;
+    }
+
+    QByteArray pasta;
     QByteArray nome;
     int descritor = -1;
     int erro = 0;
 };
 
-// Overwrites an existing file from its first byte without emptying it first: a failure
-// can leave part of it rewritten, never the file cut short.
+// Makes room for the new content before the first old byte is overwritten, so that a full
+// disk or a size limit fails while the file is as it was. Where the file system reserves
+// nothing, the bytes past the old end are written first instead, which touch no old byte
+// either; `escritoAlemDoFim` then says so.
+int reserva(int descritor, const QByteArray& conteudo, qint64 tamanhoAntigo,
+            bool& escritoAlemDoFim) {
+    escritoAlemDoFim = false;
+    if (conteudo.size() <= tamanhoAntigo) {
+        return 0;
+    }
+    // Returns the error instead of setting errno.
+    const int erro = ::posix_fallocate(descritor, 0, conteudo.size());
+    if (erro != EOPNOTSUPP && erro != EINVAL) {
+        return erro;
+    }
+    if (!escreveTudo(descritor, conteudo.constData() + tamanhoAntigo,
+                     conteudo.size() - tamanhoAntigo, tamanhoAntigo)) {
+        return errno;
+    }
+    escritoAlemDoFim = true;
+    return 0;
+}
+
+// Overwrites an existing file from its first byte. Its old bytes are read first: the new
+// size is reserved before any of them is overwritten, and a write that fails anyway puts
+// them back, so a failure leaves the file as it was, length and all.
 void gravaNoLugar(const QString& caminho, const QByteArray& nativo, const QByteArray& conteudo) {
-    int descritor = ::open(nativo.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    int descritor = ::open(nativo.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (descritor < 0) {
         falhaGravacao(caminho, errno);
     }
-    bool ok = escreveTudo(descritor, conteudo) && ::ftruncate(descritor, conteudo.size()) == 0 &&
-              ::fsync(descritor) == 0;
-    int erro = ok ? 0 : errno;
-    if (::close(descritor) != 0 && ok) {
-        ok = false;
-        erro = errno;
+    QByteArray antigo;
+    if (!leTudo(descritor, antigo)) {
+        const int erro = errno;
+        ::close(descritor);
+        falhaGravacao(caminho, erro);
     }
-    if (!ok) {
+    bool escritoAlemDoFim = false;
+    int erro = reserva(descritor, conteudo, antigo.size(), escritoAlemDoFim);
+    if (erro == 0) {
+        const qint64 frente = escritoAlemDoFim ? antigo.size() : conteudo.size();
+        if (!escreveTudo(descritor, conteudo.constData(), frente, 0) ||
+            ::ftruncate(descritor, conteudo.size()) != 0 || ::fsync(descritor) != 0) {
+            erro = errno;
+            escreveTudo(descritor, antigo);
+        }
+    }
+    // Cutting it back also undoes what a reservation that failed half-way added.
+    if (erro != 0 && ::ftruncate(descritor, antigo.size()) == 0) {
+        ::fsync(descritor);
+    }
+    // Once fsync has answered, closing tells nothing more about the bytes.
+    ::close(descritor);
+    if (erro != 0) {
         falhaGravacao(caminho, erro);
     }
 }
@@ -166,6 +294,12 @@ QByteArray leRegistro(const QString& caminho, int tamanho) {
 }
 
 void gravaRegistro(const QString& caminho, const QByteArray& registro, Vinculo vinculo) {
+    // A link that gives way to a file passes nothing of its target on: the bytes past the
+    // record would come from outside the folder.
+    if (vinculo == Vinculo::Substitui && QFileInfo(caminho).isSymLink()) {
+        gravaArquivo(caminho, registro, vinculo);
+        return;
+    }
     exigeArquivoComum(caminho);
     QByteArray conteudo = registro;
     QFile antigo(caminho);
@@ -206,27 +340,54 @@ void gravaArquivo(const QString& caminho, const QByteArray& conteudo, Vinculo vi
                 QStringLiteral("I/O error: \"%1\" is read-only (%2).").arg(caminho, causa(errno)));
         }
     }
+    // Where no new file may take the old one's place, an existing file the user may write
+    // is written in place; a link there can be neither replaced nor written through.
+    auto noLugar = [&](int erro) {
+        if (!existe) {
+            falhaGravacao(caminho, erro);
+        }
+        if (vinculoAntigo) {
+            throw ErroES(QStringLiteral("I/O error: cannot replace the link \"%1\" by a file "
+                                        "(%2).")
+                             .arg(caminho, causa(erro)));
+        }
+        gravaNoLugar(caminho, nativo, conteudo);
+    };
 
     Temporario temporario(alvo);
     if (!temporario.aberto()) {
-        // A folder the user may not write can still hold a file the user may.
-        if (temporario.erroAoCriar() == EACCES && existe) {
-            if (vinculoAntigo) {
-                throw ErroES(QStringLiteral("I/O error: cannot replace the link \"%1\" by a file "
-                                            "(%2).")
-                                 .arg(caminho, causa(EACCES)));
-            }
-            gravaNoLugar(caminho, nativo, conteudo);
+        // A folder the user may not write.
+        if (temporario.erroAoCriar() == EACCES) {
+            noLugar(EACCES);
             return;
         }
         falhaGravacao(caminho, temporario.erroAoCriar());
     }
-    if (existe && !vinculoAntigo && ::fchmod(temporario.handle(), antigo.st_mode & 07777) != 0) {
+    if (existe && !vinculoAntigo) {
+        // Changing the owner clears the set-id bits, so the mode comes after it.
+        int erro = copiaDono(temporario.handle(), antigo);
+        if (erro == 0 && ::fchmod(temporario.handle(), antigo.st_mode & 07777) != 0) {
+            erro = errno;
+        }
+        if (erro != 0) {
+            falhaGravacao(caminho, erro);
+        }
+    }
+    if (!escreveTudo(temporario.handle(), conteudo) || !temporario.fecha()) {
         falhaGravacao(caminho, errno);
     }
-    if (!escreveTudo(temporario.handle(), conteudo) || !temporario.fecha() ||
-        !temporario.substitui(nativo)) {
-        falhaGravacao(caminho, errno);
+    if (!temporario.substitui(nativo)) {
+        const int erro = errno;
+        // A sticky folder keeps others' files from being replaced, not from being written.
+        if (erro != EPERM && erro != EACCES) {
+            falhaGravacao(caminho, erro);
+        }
+        temporario.descarta();
+        noLugar(erro);
+        return;
+    }
+    if (const int erro = sincronizaPasta(temporario.pastaNativa()); erro != 0) {
+        falhaGravacao(caminho, erro);
     }
 }
 

@@ -301,6 +301,7 @@ void TfrmConfigurador::FormActivate() {
     protege([this] {
         InibeControles();
         globais.DirConjunto.clear();
+        globais.PastaNaoCriada.clear();
     });
 }
 
@@ -573,6 +574,7 @@ void TfrmConfigurador::mnNovoClick() {
             return;
         }
         if (!simples) {
+            globais.PastaNaoCriada = globais.DirConjunto;
             globais.DirConjunto.clear();
         }
         mensageiro.informa(this, uRecursos::ConjuntoNaoCriado, uRecursos::Erro);

@@ -2,6 +2,7 @@
 
 #include "editor/modelo/uRecursos.h"
 #include "platform/Busca.h"
+#include "platform/Erros.h"
 #include "platform/Registro.h"
 #include "platform/TextoCurto.h"
 
@@ -20,6 +21,12 @@ comum::TElemento& slot(Globais& g, int i) {
 void GravaSetCfg(const Globais& globais) {
     // Without a set there is no folder to write into (it would be the file system's root).
     if (globais.DirConjunto.isEmpty()) {
+        if (!globais.PastaNaoCriada.isEmpty()) {
+            throw plataforma::ErroES(
+                QStringLiteral("I/O error: the set's folder \"%1\" was not created: Set.cfg was "
+                               "not written.")
+                    .arg(globais.PastaNaoCriada));
+        }
         return;
     }
     plataforma::gravaRegistro(comum::CaminhoSetCfg(globais.DirConjunto),

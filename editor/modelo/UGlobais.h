@@ -16,6 +16,9 @@ struct Globais {
     // The folder of the current set; empty while no set is open. Card files are
     // DirConjunto + base name + extension.
     QString DirConjunto;
+    // While DirConjunto is empty after a New set whose name could not be a folder of the sets
+    // folder: the folder that was not made, so that writing Set.cfg reports it.
+    QString PastaNaoCriada;
     // The current set's Set.cfg record as the editor holds it.
     comum::TDadosConjunto DadosConjunto;
     // The card table of the set being edited.
@@ -50,7 +53,8 @@ public:
 };
 
 // Writes DadosConjunto as the first record of the current set's Set.cfg, atomically,
-// keeping the bytes past it. Writes nothing while no set is open. Throws plataforma::ErroES.
+// keeping the bytes past it. Writes nothing while no set is open; after a New set whose
+// folder was not made it throws. Throws plataforma::ErroES.
 void GravaSetCfg(const Globais& globais);
 
 // True when a directory search for the path, taken as a pattern, finds a visible folder or

@@ -6,6 +6,7 @@
 #include "platform/onda/Onda.h"
 #include "tests/apoio/LimiteDeArquivo.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/apoio/SemPrivilegio.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace plataforma;
 
@@ -159,13 +161,181 @@ TEST(Gravacao, VinculoNoConjuntoESubstituidoEOAlvoFicaIntacto) {
     }
 }
 
-TEST(Gravacao, RegistroNoLugarDeUmVinculoGuardaOsBytesQueOVinculoMostrava) {
+// The bytes past the record would come from the link's target, which may be any file of the
+// user's; the file that replaces the link holds the record alone.
+TEST(Gravacao, RegistroNoLugarDeUmVinculoNaoLevaNadaDoAlvo) {
     apoio::PastaTemporaria pasta;
-    pasta.escreve("fora/Set.cfg", "0123456789");
+    pasta.escreve("privado/notas", "abcdPRIVATE TAIL");
     pasta.criaPasta("set");
-    ASSERT_TRUE(QFile::link("../fora/Set.cfg", pasta.em("set/Set.cfg")));
-    gravaRegistro(pasta.em("set/Set.cfg"), "abcd", Vinculo::Substitui);
+    ASSERT_TRUE(QFile::link("../privado/notas", pasta.em("set/Set.cfg")));
+    gravaRegistro(pasta.em("set/Set.cfg"), "wxyz", Vinculo::Substitui);
     EXPECT_FALSE(QFileInfo(pasta.em("set/Set.cfg")).isSymLink());
-    EXPECT_EQ(pasta.le("set/Set.cfg"), QByteArray("abcd456789"));
-    EXPECT_EQ(pasta.le("fora/Set.cfg"), QByteArray("0123456789"));
+    EXPECT_EQ(pasta.le("set/Set.cfg"), QByteArray("wxyz"));
+    EXPECT_EQ(pasta.le("privado/notas"), QByteArray("abcdPRIVATE TAIL"));
+}
+
+namespace {
+
+// Compares file contents without printing kilobytes of them.
+::testing::AssertionResult mesmosBytes(const QByteArray& lidos, const QByteArray& esperados) {
+    if (lidos == esperados) {
+        return ::testing::AssertionSuccess();
+    }
+    qsizetype i = 0;
+    while (i < lidos.size() && i < esperados.size() && lidos[i] == esperados[i]) {
+        ++i;
+    }
+    return ::testing::AssertionFailure() << lidos.size() << " bytes instead of " << esperados.size()
+                                         << ", first difference at " << i;
+}
+
+// An old file of `bytes` bytes that no writer would write.
+QByteArray bytesAntigos(int bytes) {
+    return QByteArray("old bytes ").repeated(bytes / 10 + 1).left(bytes);
+}
+
+struct CasoNoLugar {
+    int antigo;
+    int novo;
+    rlim_t limite;
+};
+
+// A file growing past what the disk holds, and one whose write fails part-way.
+const CasoNoLugar kCasosNoLugar[] = {
+    {102, 21000, 4096},
+    {700, 1 << 20, 64 << 10},
+    {1000, 500, 100},
+};
+
+// Runs the writer as an unprivileged user under the size limit; the error it reported.
+QString gravaSemPrivilegio(const std::function<void()>& grava, rlim_t limite) {
+    return apoio::rodaSemPrivilegio([&] {
+        apoio::LimiteDeArquivo limitado(limite);
+        try {
+            grava();
+        } catch (const Erro& e) {
+            return e.texto();
+        }
+        return QString();
+    });
+}
+
+const QFileDevice::Permissions kSomenteLeitura = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther;
+// Where the unprivileged user of a test run as root can reach the files.
+const QFileDevice::Permissions kAbertaAQuemPassa = kSomenteLeitura | QFileDevice::WriteOwner;
+
+std::string rotulo(const Gravador& g, int antigo, int novo) {
+    return QStringLiteral("%1, %2 -> %3 bytes").arg(g.nome).arg(antigo).arg(novo).toStdString();
+}
+
+} // namespace
+
+// A folder the user may not write takes no temporary file, so the file is written in place:
+// growing it must fail before an old byte is overwritten, and a write that fails part-way
+// must put the old bytes back, length and all.
+TEST(Gravacao, NoLugarDiscoCheioMantemOArquivoAntigo) {
+    for (const Gravador& g : kGravadores) {
+        for (const CasoNoLugar& c : kCasosNoLugar) {
+            SCOPED_TRACE(rotulo(g, c.antigo, c.novo));
+            apoio::PastaTemporaria pasta;
+            pasta.escreve("set/alvo", bytesAntigos(c.antigo));
+            const QString alvo = pasta.em("set/alvo");
+            auto grava = g.prepara(pasta, alvo, c.novo);
+            apoio::daAoUsuarioComum(alvo);
+            ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), kAbertaAQuemPassa));
+            ASSERT_TRUE(QFile::setPermissions(pasta.em("set"), kSomenteLeitura));
+
+            const QString erro = gravaSemPrivilegio(grava, c.limite);
+
+            QFile::setPermissions(pasta.em("set"), kAbertaAQuemPassa);
+            EXPECT_TRUE(erro.contains(alvo)) << erro.toStdString();
+            EXPECT_TRUE(erro.contains(apoio::causaArquivoGrandeDemais())) << erro.toStdString();
+            EXPECT_TRUE(mesmosBytes(pasta.le("set/alvo"), bytesAntigos(c.antigo)));
+            EXPECT_EQ(entradas(pasta.em("set")), QStringList{"alvo"});
+        }
+    }
+}
+
+// A sticky folder open to all keeps another user's file from being replaced, not from being
+// written where its mode allows: such a file is written in place, with the checks above.
+TEST(Gravacao, ArquivoDeOutroEmPastaComStickyEGravadoNoLugar) {
+    if (!apoio::rodandoComoRoot()) {
+        GTEST_SKIP() << "needs a file of another user, which only root can make";
+    }
+    struct Caso {
+        int antigo;
+        int novo;
+    };
+    for (const Gravador& g : kGravadores) {
+        for (const Caso c : {Caso{700, 300}, Caso{102, 21000}}) {
+            SCOPED_TRACE(rotulo(g, c.antigo, c.novo));
+            apoio::PastaTemporaria pasta;
+            // What the writer makes of the same old file where nothing stops it.
+            pasta.escreve("livre/alvo", bytesAntigos(c.antigo));
+            g.prepara(pasta, pasta.em("livre/alvo"), c.novo)();
+            const QByteArray esperado = pasta.le("livre/alvo");
+
+            pasta.escreve("publica/alvo", bytesAntigos(c.antigo));
+            const QString alvo = pasta.em("publica/alvo");
+            ASSERT_EQ(chmod(QFile::encodeName(alvo).constData(), 0666), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(pasta.em("publica")).constData(), 01777), 0);
+            ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), kAbertaAQuemPassa));
+            auto grava = g.prepara(pasta, alvo, c.novo);
+
+            EXPECT_EQ(gravaSemPrivilegio(grava, RLIM_INFINITY), QString());
+            EXPECT_TRUE(mesmosBytes(pasta.le("publica/alvo"), esperado));
+            struct stat info {};
+            ASSERT_EQ(stat(QFile::encodeName(alvo).constData(), &info), 0);
+            EXPECT_EQ(info.st_uid, 0u);
+            EXPECT_EQ(info.st_mode & 07777, 0666u);
+            EXPECT_EQ(entradas(pasta.em("publica")), QStringList{"alvo"});
+        }
+    }
+}
+
+// The temporary name is longer than the target's; it must still fit the folder's limit.
+TEST(Gravacao, NomeNoLimiteDaPastaEGravado) {
+    const QString nomes[] = {QString(248, u'n'), QString(255, u'n'),
+                             QStringLiteral("x") + QString(127, u'\u00e9')};
+    for (const Gravador& g : kGravadores) {
+        for (const QString& nome : nomes) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 bytes")
+                             .arg(g.nome)
+                             .arg(QFile::encodeName(nome).size())
+                             .toStdString());
+            apoio::PastaTemporaria pasta;
+            pasta.criaPasta("set");
+            const QString alvo = pasta.em("set/") + nome;
+            for (int vez = 0; vez < 2; ++vez) { // a new file, then one replaced
+                g.prepara(pasta, alvo, 300)();
+            }
+            EXPECT_GE(QFileInfo(alvo).size(), 300 - 60);
+            EXPECT_EQ(entradas(pasta.em("set")), QStringList{nome});
+        }
+    }
+}
+
+// Root editing a user's set leaves the files that user's.
+TEST(Gravacao, ArquivoReescritoMantemDonoEGrupo) {
+    if (!apoio::rodandoComoRoot()) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    for (const Gravador& g : kGravadores) {
+        SCOPED_TRACE(g.nome);
+        apoio::PastaTemporaria pasta;
+        pasta.escreve("set/alvo", bytesAntigos(700));
+        const QString alvo = pasta.em("set/alvo");
+        const QByteArray nativo = QFile::encodeName(alvo);
+        apoio::daAoUsuarioComum(alvo);
+        ASSERT_EQ(chmod(nativo.constData(), 0640), 0);
+        g.prepara(pasta, alvo, 300)();
+        struct stat info {};
+        ASSERT_EQ(stat(nativo.constData(), &info), 0);
+        EXPECT_FALSE(mesmosBytes(pasta.le("set/alvo"), bytesAntigos(700)));
+        EXPECT_EQ(info.st_uid, apoio::kUsuarioComum);
+        EXPECT_EQ(info.st_gid, apoio::kGrupoComum);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+    }
 }

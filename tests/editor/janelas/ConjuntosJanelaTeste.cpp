@@ -322,6 +322,38 @@ TEST_F(Propriedades, SetCfgThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(g.DadosConjunto.Autor.texto(), QStringLiteral("novo"));
 }
 
+// After a New set whose folder was not made the set has no folder: OK must say that Set.cfg
+// was not written, whatever kept the folder from being made.
+TEST_F(Propriedades, OKAfterANewSetWithoutItsFolderIsReported) {
+    struct Caso {
+        QString nome;
+        bool semPastaDeConjuntos;
+    };
+    const Caso casos[] = {{QStringLiteral("Sem pasta"), true},
+                          {QStringLiteral("\u03a9mega"), false},
+                          {QStringLiteral("x/../../fora"), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        if (c.semPastaDeConjuntos) {
+            QDir(ed()).removeRecursively();
+        } else {
+            QDir().mkpath(ed());
+        }
+        const QStringList antes =
+            QDir(programa.caminho()).entryList(QDir::AllEntries | QDir::Hidden);
+        novo(c.nome);
+        mensageiro.limpa();
+        confirma(QStringLiteral("Ana"), false);
+        ASSERT_EQ(mensageiro.pedidos.size(), 1u);
+        EXPECT_EQ(mensageiro.pedidos[0].icone, plataforma::Icone::Erro);
+        EXPECT_TRUE(mensageiro.pedidos[0].texto.contains(QStringLiteral("Set.cfg")))
+            << mensageiro.pedidos[0].texto.toStdString();
+        EXPECT_EQ(g.DadosConjunto.Autor.texto(), QStringLiteral("Ana"));
+        EXPECT_EQ(QDir(programa.caminho()).entryList(QDir::AllEntries | QDir::Hidden), antes);
+        EXPECT_FALSE(QFileInfo::exists(programa.em(QStringLiteral("fora"))));
+    }
+}
+
 TEST_F(Propriedades, SaveIntoAFolderThatIsGoneIsReported) {
     novo(QStringLiteral("S"));
     QDir(ed(QStringLiteral("S"))).removeRecursively();

@@ -1,0 +1,79 @@
+#include "tests/apoio/SemPrivilegio.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cerrno>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace apoio {
+
+namespace {
+
+bool largaPrivilegios() {
+    return setgroups(0, nullptr) == 0 && setresgid(kGrupoComum, kGrupoComum, kGrupoComum) == 0 &&
+           setresuid(kUsuarioComum, kUsuarioComum, kUsuarioComum) == 0;
+}
+
+} // namespace
+
+QString rodaSemPrivilegio(const std::function<QString()>& passo) {
+    int cano[2];
+    if (pipe(cano) != 0) {
+        return QStringLiteral("<no pipe>");
+    }
+    const pid_t filho = fork();
+    if (filho < 0) {
+        close(cano[0]);
+        close(cano[1]);
+        return QStringLiteral("<no child>");
+    }
+    if (filho == 0) {
+        close(cano[0]);
+        if (geteuid() == 0 && !largaPrivilegios()) {
+            _exit(3);
+        }
+        QString texto;
+        try {
+            texto = passo();
+        } catch (...) {
+            _exit(4);
+        }
+        QFile saida;
+        if (!saida.open(cano[1], QIODevice::WriteOnly) || saida.write(texto.toUtf8()) < 0 ||
+            !saida.flush()) {
+            _exit(5);
+        }
+        // No exit handlers and no destructors of the parent's objects run in the child.
+        _exit(0);
+    }
+    close(cano[1]);
+    QByteArray lido;
+    {
+        QFile entrada;
+        if (entrada.open(cano[0], QIODevice::ReadOnly)) {
+            lido = entrada.readAll();
+        }
+    }
+    close(cano[0]);
+    int estado = 0;
+    while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+        return QStringLiteral("<child ended with status %1>").arg(estado);
+    }
+    return QString::fromUtf8(lido);
+}
+
+void daAoUsuarioComum(const QString& caminho) {
+    if (geteuid() == 0) {
+        const QByteArray nativo = QFile::encodeName(caminho);
+        if (lchown(nativo.constData(), kUsuarioComum, kGrupoComum) != 0) {
+            qFatal("cannot give %s to the unprivileged user", nativo.constData());
+        }
+    }
+}
+
+} // namespace apoio

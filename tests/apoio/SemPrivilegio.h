@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <sys/types.h>
+
+namespace apoio {
+
+// The unprivileged user and group (nobody) that a test run as root hands files to.
+constexpr uid_t kUsuarioComum = 65534;
+constexpr gid_t kGrupoComum = 65534;
+
+// Runs `passo` in a child process: as kUsuarioComum when the test runs as root, so that
+// permissions bind it as they bind a user, as the test's own user otherwise. Returns the text
+// `passo` returned, or one saying how the child ended when it did not end normally. Checks
+// belong in the parent: a failed expectation in the child would not be seen.
+QString rodaSemPrivilegio(const std::function<QString()>& passo);
+
+// Gives the file or folder to kUsuarioComum when the test runs as root; nothing otherwise.
+void daAoUsuarioComum(const QString& caminho);
+
+} // namespace apoio
