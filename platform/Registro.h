@@ -22,14 +22,18 @@ enum class Vinculo {
 QByteArray leRegistro(const QString& caminho, int tamanho);
 
 // Writes the record as the file's first bytes, keeping every byte past it, as
-// gravaArquivo writes. Throws ErroES.
+// gravaArquivo writes. A link that Vinculo::Substitui replaces passes nothing of its target
+// on: the new file holds the record alone. Throws ErroES.
 void gravaRegistro(const QString& caminho, const QByteArray& registro, Vinculo vinculo);
 
 // Writes a whole file (records, card pictures and sounds, generated files). The new
-// content goes to a temporary file beside the target, which then replaces it; when no
-// file can be made in that folder, an existing file is overwritten in place instead.
-// Every step is checked: on a failure the old file keeps its bytes, no temporary file is
-// left, and ErroES names the file and the cause. A read-only file is never written.
+// content goes to a temporary file beside the target, which then replaces it, keeping the
+// old file's mode and, where the user may, its owner and group; the folder is synced after.
+// When no file can be made in that folder, or the folder refuses the replacement (a sticky
+// folder and another user's file), an existing file is overwritten in place instead, its new
+// size reserved first and its old bytes put back should the write fail. Every step is
+// checked: on a failure the old file keeps its bytes and length, no temporary file is left,
+// and ErroES names the file and the cause. A read-only file is never written.
 void gravaArquivo(const QString& caminho, const QByteArray& conteudo, Vinculo vinculo);
 
 // True when an ordinary file (or a link to one) exists at the path.
