@@ -67,6 +67,14 @@ QString rodaSemPrivilegio(const std::function<QString()>& passo) {
     return QString::fromUtf8(lido);
 }
 
+bool alcancaSemPrivilegio(const QString& pasta) {
+    const QByteArray nativo = QFile::encodeName(pasta);
+    return rodaSemPrivilegio([&nativo] {
+               return access(nativo.constData(), X_OK) == 0 ? QString() : QStringLiteral("no");
+           })
+        .isEmpty();
+}
+
 void daAoUsuarioComum(const QString& caminho) {
     if (geteuid() == 0) {
         const QByteArray nativo = QFile::encodeName(caminho);

@@ -17,6 +17,10 @@ constexpr gid_t kGrupoComum = 65534;
 // belong in the parent: a failed expectation in the child would not be seen.
 QString rodaSemPrivilegio(const std::function<QString()>& passo);
 
+// True when rodaSemPrivilegio's user may enter the folder (a temporary folder below a path
+// only root may enter is out of its reach).
+bool alcancaSemPrivilegio(const QString& pasta);
+
 // Gives the file or folder to kUsuarioComum when the test runs as root; nothing otherwise.
 void daAoUsuarioComum(const QString& caminho);
 

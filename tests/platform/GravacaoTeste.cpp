@@ -245,6 +245,9 @@ TEST(Gravacao, NoLugarDiscoCheioMantemOArquivoAntigo) {
             auto grava = g.prepara(pasta, alvo, c.novo);
             apoio::daAoUsuarioComum(alvo);
             ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), kAbertaAQuemPassa));
+            if (!apoio::alcancaSemPrivilegio(pasta.caminho())) {
+                GTEST_SKIP() << "the temporary folder lies where only root may enter";
+            }
             ASSERT_TRUE(QFile::setPermissions(pasta.em("set"), kSomenteLeitura));
 
             const QString erro = gravaSemPrivilegio(grava, c.limite);
@@ -282,6 +285,8 @@ TEST(Gravacao, ArquivoDeOutroEmPastaComStickyEGravadoNoLugar) {
             ASSERT_EQ(chmod(QFile::encodeName(alvo).constData(), 0666), 0);
             ASSERT_EQ(chmod(QFile::encodeName(pasta.em("publica")).constData(), 01777), 0);
             ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), kAbertaAQuemPassa));
+            ASSERT_TRUE(apoio::alcancaSemPrivilegio(pasta.caminho()))
+                << "the temporary folder must lie where every user may enter (TMPDIR)";
             auto grava = g.prepara(pasta, alvo, c.novo);
 
             EXPECT_EQ(gravaSemPrivilegio(grava, RLIM_INFINITY), QString());
