@@ -28,5 +28,14 @@ test: build
 format:
 	find platform common game editor tests resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
+# Deletes the build but keeps what users keep in it: the sets folder bin/Ed and the game's
+# settings bin/pairgame.ini.
 clean:
-	rm -rf $(BUILD)
+	@if [ -d "$(BUILD)" ]; then \
+	  find "$(BUILD)" -mindepth 1 -maxdepth 1 ! -name bin -exec rm -rf -- {} +; \
+	  if [ -d "$(BUILD)/bin" ]; then \
+	    find "$(BUILD)/bin" -mindepth 1 -maxdepth 1 ! -name Ed ! -name pairgame.ini \
+	      -exec rm -rf -- {} +; \
+	  fi; \
+	  echo "Removed the build in $(BUILD); kept $(BUILD)/bin/Ed and $(BUILD)/bin/pairgame.ini"; \
+	fi

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -33,6 +34,15 @@ QString numerado(char letra, int n, const char* extensao) {
     return QString("%1%2.%3").arg(QChar(letra)).arg(n, 2, 10, QChar('0')).arg(extensao);
 }
 
+// Waits for a started process: empty when it succeeded, else what went wrong.
+QString desfecho(QProcess& processo) {
+    if (!processo.waitForFinished(60000))
+        return "did not finish";
+    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
+        return "failed: " + QString::fromLocal8Bit(processo.readAllStandardError());
+    return {};
+}
+
 // Runs the generator; returns its error output when it fails, empty on success. With a
 // limit, no file of the run may grow past it, as on a disk that fills up.
 QString gera(const QString& modo, const QString& pasta, rlim_t limite = RLIM_INFINITY) {
@@ -48,11 +58,7 @@ QString gera(const QString& modo, const QString& pasta, rlim_t limite = RLIM_INF
         });
     }
     processo.start(GERADOR, {modo, pasta});
-    if (!processo.waitForFinished(60000))
-        return "did not finish";
-    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0)
-        return "failed: " + QString::fromLocal8Bit(processo.readAllStandardError());
-    return {};
+    return desfecho(processo);
 }
 
 struct Som {
@@ -208,6 +214,92 @@ TEST_F(ConjuntosGerados, GerarDeNovoRepoeOsMesmosBytesESoMexeNosSeusConjuntos) {
     EXPECT_FALSE(resto.exists());
     EXPECT_EQ(conteudo(proprio.fileName()), QByteArray("mine"));
     ASSERT_TRUE(QDir(ed() + "/My own set").removeRecursively());
+}
+
+// The build's install step of the card sets, run on a sets folder of the test's own, from
+// the sets the build drew into its build tree; returns its error output when it fails.
+QString instala(const QString& ed, const QString& origem = CONJUNTOS_GERADOS) {
+    QProcess processo;
+    processo.start(CMAKE,
+                   {"-DORIGEM=" + origem, "-DDESTINO=" + ed,
+                    QStringLiteral("-DCONJUNTOS=" NOMES_CONJUNTOS), "-P", INSTALA_CONJUNTOS});
+    return desfecho(processo);
+}
+
+// Every entry of a folder, hidden ones too, with the bytes of each file.
+std::map<QString, QByteArray> entradas(const QString& pasta) {
+    std::map<QString, QByteArray> lista;
+    const QDir d(pasta);
+    for (const QString& nome :
+         d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        lista[nome] = conteudo(d.filePath(nome));
+    return lista;
+}
+
+const QString kNormal = QStringLiteral("Tobbi with Sound");
+const QString kDuplo = QStringLiteral("Shapes and Colours");
+
+void escreve(const QString& caminho, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(caminho).path()));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(InstalaConjuntos, SoOsQueFaltamEUmApagadoVolta) {
+    QTemporaryDir raiz;
+    const QString ed = raiz.filePath("Ed");
+    const QString gerado = QStringLiteral(CONJUNTOS_GERADOS "/");
+    // The user's work: one card changed, the other cards deleted.
+    escreve(ed + "/" + kNormal + "/C01.bmp", "mine");
+    // What an interrupted install left behind.
+    escreve(ed + "/." + kDuplo + ".instalando/C01.bmp", "half");
+    ASSERT_EQ(instala(ed), QString());
+
+    EXPECT_EQ(entradas(ed + "/" + kNormal), (std::map<QString, QByteArray>{{"C01.bmp", "mine"}}));
+    EXPECT_EQ(entradas(ed + "/" + kDuplo), entradas(gerado + kDuplo));
+    EXPECT_EQ(entradas(ed).size(), 2U) << "a copy left beside the sets";
+
+    ASSERT_TRUE(QDir(ed + "/" + kNormal).removeRecursively());
+    ASSERT_EQ(instala(ed), QString());
+    EXPECT_EQ(entradas(ed + "/" + kNormal), entradas(gerado + kNormal));
+    EXPECT_EQ(entradas(ed + "/" + kNormal).size(), 2U + 2 * 20);
+}
+
+// Whatever holds a set's name is the user's, also when it is no set folder.
+TEST(InstalaConjuntos, NomeOcupadoPorOutraEntradaFicaComoEsta) {
+    enum class Tipo { Arquivo, LinkSemAlvo, LinkParaPasta };
+    for (const Tipo tipo : {Tipo::Arquivo, Tipo::LinkSemAlvo, Tipo::LinkParaPasta}) {
+        SCOPED_TRACE(int(tipo));
+        QTemporaryDir raiz;
+        const QString ed = raiz.filePath("Ed");
+        const QString entrada = ed + "/" + kNormal;
+        ASSERT_TRUE(QDir().mkpath(ed));
+        ASSERT_TRUE(QDir().mkpath(raiz.filePath("outra")));
+        if (tipo == Tipo::Arquivo) {
+            escreve(entrada, "not a set");
+        } else {
+            const char* destino = tipo == Tipo::LinkSemAlvo ? "nada" : "outra";
+            ASSERT_TRUE(QFile::link(raiz.filePath(destino), entrada));
+        }
+        const QString alvo = QFileInfo(entrada).symLinkTarget();
+
+        ASSERT_EQ(instala(ed), QString());
+        EXPECT_EQ(QFileInfo(entrada).symLinkTarget(), alvo);
+        EXPECT_TRUE(entradas(raiz.filePath("outra")).empty());
+        if (tipo == Tipo::Arquivo) {
+            EXPECT_EQ(conteudo(entrada), QByteArray("not a set"));
+        }
+        EXPECT_TRUE(QFile::exists(ed + "/" + kDuplo + "/Set.cfg"));
+    }
+}
+
+TEST(InstalaConjuntos, SemOsConjuntosGeradosFalhaSemInstalarNada) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir().mkpath(raiz.filePath("gerados/" + kNormal)));
+    const QString erro = instala(raiz.filePath("Ed"), raiz.filePath("gerados"));
+    EXPECT_TRUE(erro.contains(kNormal)) << erro.toStdString();
+    EXPECT_TRUE(entradas(raiz.filePath("Ed")).empty());
 }
 
 // The default sound is smaller than a write buffer: a full disk shows only when it is

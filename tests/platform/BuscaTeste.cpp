@@ -1,9 +1,9 @@
 #include "platform/Busca.h"
 #include "tests/apoio/PastaTemporaria.h"
 
-#include <QDir>
-#include <dirent.h>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace plataforma;
 
@@ -39,31 +39,61 @@ TEST(Busca, PadroesComOSentidoDoWindows) {
     }
 }
 
-TEST(Busca, ListaPastasEArquivosNaOrdemDaPastaSemOcultos) {
-    apoio::PastaTemporaria pasta;
-    for (const char* nome : {"Zeta", "alfa", "Meio"}) {
-        pasta.criaPasta(nome);
-    }
-    pasta.criaPasta(".oculta");
-    pasta.escreve("arquivo.txt", "x");
-    pasta.escreve(".escondido", "x");
-
-    QStringList esperado;
-    DIR* dir = opendir(QFile::encodeName(pasta.caminho()).constData());
-    while (dirent* e = readdir(dir)) {
-        QString nome = QFile::decodeName(e->d_name);
-        if (!nome.startsWith(u'.')) {
-            esperado.append(nome);
+// A folder holding one entry of each kind the search meets: folders and files (also behind
+// a link), hidden ones, and entries that are neither a folder nor a file.
+class BuscaTipos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* nome : {"Zeta", "alfa", "Meio", ".oculta"}) {
+            pasta.criaPasta(nome);
         }
+        pasta.escreve("arquivo.txt", "x");
+        pasta.escreve(".escondido", "x");
+        ASSERT_EQ(mkfifo(QFile::encodeName(pasta.em("fila")).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(pasta.em("faltando"), pasta.em("link quebrado")));
+        ASSERT_TRUE(QFile::link(pasta.em("Meio"), pasta.em("link para pasta")));
+        ASSERT_TRUE(QFile::link(pasta.em("arquivo.txt"), pasta.em("link para arquivo")));
+        ASSERT_TRUE(QFile::link(pasta.em("Zeta"), pasta.em(".link oculto")));
     }
-    closedir(dir);
+    apoio::PastaTemporaria pasta;
+};
 
-    QStringList achados = buscaEntradas(pasta.caminho() + "/*.*");
-    EXPECT_EQ(achados, esperado);
-    EXPECT_EQ(achados.size(), 4);
-    EXPECT_TRUE(buscaEntradas(pasta.caminho() + "/.oculta").isEmpty());
-    EXPECT_EQ(buscaEntradas(pasta.caminho() + "/arquivo.txt"), QStringList{"arquivo.txt"});
-    EXPECT_TRUE(buscaEntradas(pasta.caminho() + "/faltando/*.*").isEmpty());
+// The search keeps the folder's own order, which the file system chooses: the names are
+// compared sorted (a name found twice still shows).
+TEST_F(BuscaTipos, ListaPastasEArquivosTambemPorLinkSemOcultosNemOutrosTipos) {
+    const QStringList achados = buscaEntradas(pasta.caminho() + "/*.*");
+    const QStringList esperados = {
+        "Meio", "Zeta", "alfa", "arquivo.txt", "link para arquivo", "link para pasta"};
+    QStringList ordenados = achados;
+    ordenados.sort();
+    EXPECT_EQ(ordenados, esperados) << achados.join(", ").toStdString();
+
+    struct Caso {
+        const char* padrao;
+        QStringList achados;
+    } casos[] = {
+        {"arquivo.txt", {"arquivo.txt"}},
+        {"link para *", {"link para arquivo", "link para pasta"}},
+        {"fila", {}},
+        {"link quebrado", {}},
+        {".oculta", {}},
+        {".*", {}},
+        {"faltando/*.*", {}},
+    };
+    for (const Caso& c : casos) {
+        QStringList lista = buscaEntradas(pasta.caminho() + u'/' + c.padrao);
+        lista.sort();
+        EXPECT_EQ(lista, c.achados) << c.padrao;
+    }
+}
+
+TEST_F(BuscaTipos, EntradaExataSoParaPastasEArquivos) {
+    for (const char* nome : {"Zeta", "arquivo.txt", "link para pasta", "link para arquivo"}) {
+        EXPECT_TRUE(existeEntrada(pasta.caminho(), nome)) << nome;
+    }
+    for (const char* nome : {"fila", "link quebrado", ".oculta", ".escondido", ".link oculto"}) {
+        EXPECT_FALSE(existeEntrada(pasta.caminho(), nome)) << nome;
+    }
 }
 
 // Patterns with many stars against a long name that almost matches: a matcher that tries

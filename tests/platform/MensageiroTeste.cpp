@@ -1,6 +1,8 @@
 #include "platform/janelas/Mensageiro.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
@@ -8,6 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -15,22 +19,48 @@ using namespace plataforma;
 
 namespace {
 
-// Shows a real box and hands it to `olha` while it is open; then closes it.
+// A box comes up within milliseconds; a test whose box never comes must not wait for the
+// test run's time limit.
+constexpr int EsperaCaixaMs = 2000;
+
+// Ends the modal loops that are left, so that the call that opened them returns.
+void fechaDialogos() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (auto* dialogo = qobject_cast<QDialog*>(janela); dialogo && dialogo->isVisible()) {
+            dialogo->reject();
+        }
+    }
+}
+
+// Shows a real box and hands it to `olha` while it is open; then closes it. When no box
+// has come up after EsperaCaixaMs, the test fails and any dialog open is closed; when even
+// that does not end the call, the test program stops.
 void comCaixaAberta(QWidget* pai, const PedidoMensagem& pedido,
                     const std::function<void(QMessageBox&)>& olha) {
     bool visto = false;
-    QTimer::singleShot(0, [&] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (caixa == nullptr) {
-            ADD_FAILURE() << "no box open";
-            return;
+    bool desistiu = false;
+    QElapsedTimer relogio;
+    relogio.start();
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            vigia.stop();
+            visto = true;
+            olha(*caixa);
+            caixa->done(QMessageBox::Ok);
+        } else if (!desistiu && relogio.elapsed() > EsperaCaixaMs) {
+            desistiu = true;
+            ADD_FAILURE() << "no message box came up within " << EsperaCaixaMs << " ms";
+            fechaDialogos();
+        } else if (desistiu && relogio.elapsed() > 2 * EsperaCaixaMs) {
+            std::fprintf(stderr, "the call that should show a box does not return\n");
+            std::abort();
         }
-        visto = true;
-        olha(*caixa);
-        caixa->done(QMessageBox::Ok);
     });
+    vigia.start();
     Mensageiro().mostra(pai, pedido);
-    EXPECT_TRUE(visto);
+    EXPECT_TRUE(visto) << "no message box was shown";
 }
 
 PedidoMensagem pedido(const QString& texto, const QString& titulo) {
