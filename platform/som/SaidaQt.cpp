@@ -7,7 +7,8 @@ namespace plataforma {
 
 namespace {
 
-// Short, so that the sound follows the click; long enough for a busy window to keep it fed.
+// Short, so that the sound follows the click (the server grants about three quarters of it);
+// long enough for a busy window to keep it fed.
 constexpr qint64 bufferMicrossegundos = 80000;
 // Qt's PulseAudio sink pulls this much at a time, and only while that much of its buffer is
 // free. The server may grant less buffer than asked; below two of these the buffer never
