@@ -1,13 +1,15 @@
 // The floor for a program like the game: a fixed main window with a menu bar, a label and
-// a sound effect loaded but never played, in the game's window font.
+// the programs' sound player, never played (its output opens at the first sound), in the
+// game's window font.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSoundEffect>
-#include <QUrl>
+
+#include "platform/som/SaidaQt.h"
+#include "platform/som/Tocador.h"
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
@@ -30,9 +32,9 @@ int main(int argc, char** argv) {
     janela.setCentralWidget(rotulo);
 
     // The game's default sound, copied beside the program by compara-arranque.
-    QSoundEffect som;
-    som.setSource(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                                      QStringLiteral("/padrao.wav")));
+    plataforma::SaidaQt saida;
+    plataforma::Tocador tocador(saida, QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/padrao.wav"));
 
     // The game's client area under the menu bar.
     janela.setFixedSize(704, 509 + janela.menuBar()->sizeHint().height());

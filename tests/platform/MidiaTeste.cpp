@@ -1,7 +1,7 @@
+#include "platform/ArquivoCarregado.h"
 #include "platform/Bitmap.h"
 #include "platform/Erros.h"
 #include "platform/janelas/Mensageiro.h"
-#include "platform/janelas/TocadorSom.h"
 #include "platform/onda/Onda.h"
 #include "tests/apoio/MensageiroTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
@@ -169,9 +169,9 @@ TEST(Onda, ArquivoQueNaoEWaveLevantaErroENadaEGravado) {
     EXPECT_FALSE(QFile::exists(pasta.em("y.wav")));
 }
 
-// The player keeps a loaded sound while its file stays the same; one rewritten on disk
-// must be loaded again, or the old sound plays.
-TEST(TocadorSom, ArquivoReescritoOuOutroPrecisaSerCarregadoDeNovo) {
+// A reader keeps what it loaded while its file stays the same; one rewritten on disk must
+// be loaded again, or the old contents are used.
+TEST(ArquivoCarregado, ArquivoReescritoOuOutroPrecisaSerCarregadoDeNovo) {
     apoio::PastaTemporaria pasta;
     pasta.escreve("a.wav", "first");
     pasta.escreve("b.wav", "first");
