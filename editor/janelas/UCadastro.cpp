@@ -15,10 +15,10 @@ constexpr int TamanhoCampo = 200;
 } // namespace
 
 TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum), globais(g), mensageiro(m) {
+    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum, plataforma::Lugar::em(298, 201)), globais(g),
+      mensageiro(m) {
     setWindowTitle(QStringLiteral("New set"));
     setFixedSize(357, 147);
-    move(298, 201);
 
     Label1 = new QLabel(QStringLiteral("Name :"), this);
     Label1->setGeometry(16, 12, 240, 16);
@@ -36,8 +36,10 @@ TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(272, 30, 75, 25);
     cmdOK->setDefault(true);
+    plataforma::botaoOk(cmdOK);
     cmdCancelar = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancelar->setGeometry(272, 64, 75, 25);
+    plataforma::botaoCancelar(cmdCancelar);
     // Escape clears the refusal like the Cancel button.
     defineCancelar(cmdCancelar);
 

@@ -81,7 +81,6 @@ TfrmConfigurador::TfrmConfigurador(Globais& g, plataforma::Mensageiro& m, Escolh
     ImagemAtual = DBImage2;
     criaMenu();
     ligaComandos();
-    move(307, 205);
 
     fonte1 = {fontePadraoTexto(), palette().color(QPalette::WindowText)};
     fonte2 = fonte1;
@@ -286,6 +285,9 @@ bool TfrmConfigurador::event(QEvent* evento) {
 
 void TfrmConfigurador::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
+    if (!evento->spontaneous()) {
+        plataforma::colocaJanela(this, plataforma::Lugar::em(307, 205));
+    }
     FormActivate();
 }
 

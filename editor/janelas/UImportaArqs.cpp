@@ -36,7 +36,8 @@ TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& m
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    btnImportar = botao(QStringLiteral("&Import"), plataforma::iconeOk(), this);
+    btnImportar = botao(QStringLiteral("&Import"), QIcon(), this);
+    plataforma::botaoOk(btnImportar);
     Label1 = new QLabel(QStringLiteral("Directory :"), Panel1);
     txtPath = new QLineEdit(Panel1);
     txtPath->setMinimumWidth(260);
@@ -47,7 +48,8 @@ TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& m
     Label2 = new QLabel(QStringLiteral("Author :"), Panel1);
     txtAutor = new QLineEdit(Panel1);
     // Not the dialog's cancel button (it has none): Escape does nothing here.
-    btnCancelar = botao(QStringLiteral("&Cancel"), plataforma::iconeCancelar(), this);
+    btnCancelar = botao(QStringLiteral("&Cancel"), QIcon(), this);
+    plataforma::botaoCancelar(btnCancelar);
     Label1->setBuddy(txtPath);
     Label2->setBuddy(txtAutor);
 

@@ -15,11 +15,11 @@
 namespace ludora {
 
 TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar), g(globais), mensageiro(mensageiro_) {
+    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar, plataforma::Lugar::em(334, 239)),
+      g(globais), mensageiro(mensageiro_) {
     setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Choose a set"));
     setFixedSize(404, 251);
-    move(334, 239);
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(0, 0, 404, 251);
@@ -51,12 +51,12 @@ TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, 
 
     cmdCancelar = new QPushButton(Panel1);
     cmdCancelar->setGeometry(238, 214, 75, 25);
-    cmdCancelar->setIcon(plataforma::iconeCancelar());
+    plataforma::botaoCancelar(cmdCancelar);
     // Escape presses Cancel, which also counts as cancelled for the close handler.
     defineCancelar(cmdCancelar);
     cmdOK = new QPushButton(Panel1);
     cmdOK->setGeometry(321, 214, 75, 25);
-    cmdOK->setIcon(plataforma::iconeOk());
+    plataforma::botaoOk(cmdOK);
     cmdOK->setDefault(true);
 
     setTabOrder(lstImporta, cmdCancelar);

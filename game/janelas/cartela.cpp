@@ -388,7 +388,7 @@ void TForm1::FormShow() {
     mensageiro.protege(this, [this] { cartela.Preenche_Images(); });
     g.RelogioAtivo = 0;
     setWindowTitle(QStringLiteral("Quillon Memory Game 2.0"));
-    plataforma::centraNaTela(this);
+    plataforma::colocaJanela(this, plataforma::Lugar::centroDaTela());
 }
 
 void TForm1::FormActivate() {
