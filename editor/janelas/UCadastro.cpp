@@ -20,12 +20,12 @@ TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
     setWindowTitle(QStringLiteral("New set"));
     setFixedSize(357, 147);
 
-    Label1 = new QLabel(QStringLiteral("Name :"), this);
+    Label1 = plataforma::rotulo(QStringLiteral("Name :"), this);
     Label1->setGeometry(16, 12, 240, 16);
     txtNome = new QLineEdit(this);
     txtNome->setGeometry(16, 30, 240, 22);
     txtNome->setMaxLength(TamanhoCampo);
-    Label2 = new QLabel(QStringLiteral("Author :"), this);
+    Label2 = plataforma::rotulo(QStringLiteral("Author :"), this);
     Label2->setGeometry(16, 64, 240, 16);
     txtAutor = new QLineEdit(this);
     txtAutor->setGeometry(16, 82, 240, 22);

@@ -124,10 +124,10 @@ void TfrmConfigurador::criaControles() {
     setCentralWidget(cliente);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label2 = new QLabel(QStringLiteral("-1"), cliente);
+    Label2 = plataforma::rotulo(QStringLiteral("-1"), cliente);
     Label2->move(46, 17);
     Label2->adjustSize();
-    Label3 = new QLabel(QStringLiteral("Capa"), cliente);
+    Label3 = plataforma::rotulo(QStringLiteral("Capa"), cliente);
     Label3->move(140, 17);
     Label3->adjustSize();
 
@@ -176,7 +176,7 @@ void TfrmConfigurador::criaControles() {
     Progresso->setRange(0, 100);
     Progresso->setTextVisible(false);
     Progresso->hide();
-    lblProgresso = new QLabel(cliente);
+    lblProgresso = plataforma::rotulo(QString(), cliente);
     lblProgresso->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblProgresso->setGeometry(70, 225, BordaDireitaLegenda - 70, 14);
     lblProgresso->hide();

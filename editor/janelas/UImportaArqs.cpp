@@ -38,14 +38,14 @@ TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& m
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     btnImportar = botao(QStringLiteral("&Import"), QIcon(), this);
     plataforma::botaoOk(btnImportar);
-    Label1 = new QLabel(QStringLiteral("Directory :"), Panel1);
+    Label1 = plataforma::rotulo(QStringLiteral("Directory :"), Panel1);
     txtPath = new QLineEdit(Panel1);
     txtPath->setMinimumWidth(260);
     Importa41 = new QCheckBox(QStringLiteral("Import double set"), Panel1);
     Importa41->setChecked(false);
     btnBrowse = botao(QStringLiteral("&Browse"),
                       QIcon(QStringLiteral(":/deckwright/glyphs/abrir.png")), Panel1);
-    Label2 = new QLabel(QStringLiteral("Author :"), Panel1);
+    Label2 = plataforma::rotulo(QStringLiteral("Author :"), Panel1);
     txtAutor = new QLineEdit(Panel1);
     // Not the dialog's cancel button (it has none): Escape does nothing here.
     btnCancelar = botao(QStringLiteral("&Cancel"), QIcon(), this);

@@ -17,7 +17,7 @@ TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* p
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label1 = new QLabel(QStringLiteral("Author:"), Panel1);
+    Label1 = plataforma::rotulo(QStringLiteral("Author:"), Panel1);
     Edit1 = new QLineEdit(Panel1);
     Label1->setBuddy(Edit1);
     CheckBox1 = new QCheckBox(QStringLiteral("Double"), Panel1);

@@ -33,12 +33,12 @@ TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, 
 
     grpDadosSet = new QGroupBox(Panel1);
     grpDadosSet->setGeometry(200, 6, 196, 158);
-    lblNmConjunto = new QLabel(grpDadosSet);
+    lblNmConjunto = plataforma::rotulo(QString(), grpDadosSet);
     lblNmConjunto->move(10, 20);
     txtNome = new QLineEdit(grpDadosSet);
     txtNome->setGeometry(10, 36, 176, 21);
     txtNome->setReadOnly(true);
-    lblAutConjunto = new QLabel(grpDadosSet);
+    lblAutConjunto = plataforma::rotulo(QString(), grpDadosSet);
     lblAutConjunto->move(10, 66);
     txtAutor = new QLineEdit(grpDadosSet);
     txtAutor->setGeometry(10, 82, 176, 21);

@@ -98,7 +98,7 @@ template <typename Controle> Controle* nomeado(Controle* controle, const char* n
 }
 
 QLabel* rotulo(QWidget* pai, const char* nome, int x, int y) {
-    auto* r = nomeado(new QLabel(pai), nome);
+    auto* r = nomeado(plataforma::rotulo(QString(), pai), nome);
     r->move(x, y);
     return r;
 }

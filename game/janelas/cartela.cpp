@@ -61,7 +61,7 @@ void pintaTexto(QLabel* rotulo, const QColor& cor) {
 }
 
 QLabel* criaRotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* rotulo = new QLabel(texto, pai);
+    auto* rotulo = plataforma::rotulo(texto, pai);
     rotulo->move(x, y);
     pintaTexto(rotulo, clAqua);
     rotulo->adjustSize();
@@ -219,6 +219,7 @@ void TForm1::montaJanela() {
 
     PanelPausa = new PainelPausa(QStringLiteral(" -- Press P to continue --"), Panel1);
     PanelPausa->setObjectName(QStringLiteral("PanelPausa"));
+    PanelPausa->setTextFormat(Qt::PlainText);
     PanelPausa->setGeometry(97, 190, 513, 63);
     constexpr int bordas = 2 * PainelPausa::Bevel + 1;
     PanelPausa->setContentsMargins(bordas, bordas, bordas, bordas);

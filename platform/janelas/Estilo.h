@@ -10,13 +10,16 @@ namespace plataforma {
 class EstiloDosProgramas : public QProxyStyle {
     Q_OBJECT
 public:
-    EstiloDosProgramas();
+    // Over the desktop's style, or over the one given (tests).
+    explicit EstiloDosProgramas(QStyle* base = nullptr);
 
     QIcon standardIcon(StandardPixmap qual, const QStyleOption* opcao = nullptr,
                        const QWidget* controle = nullptr) const override;
     int styleHint(StyleHint dica, const QStyleOption* opcao = nullptr,
                   const QWidget* controle = nullptr,
                   QStyleHintReturn* retorno = nullptr) const override;
+    void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* pintor,
+                     const QWidget* controle = nullptr) const override;
 
 private:
     QIcon ok;

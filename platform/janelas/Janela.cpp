@@ -1,6 +1,7 @@
 #include "platform/janelas/Janela.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -28,6 +29,13 @@ QIcon iconeOk() {
 
 QIcon iconeCancelar() {
     return QIcon(QStringLiteral(":/plataforma/cancelar.png"));
+}
+
+QLabel* rotulo(const QString& texto, QWidget* pai) {
+    auto* r = new QLabel(pai);
+    r->setTextFormat(Qt::PlainText);
+    r->setText(texto);
+    return r;
 }
 
 void botaoOk(QPushButton* botao) {

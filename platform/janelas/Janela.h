@@ -8,6 +8,7 @@
 #include <QString>
 #include <Qt>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -29,6 +30,10 @@ QIcon iconeCancelar();
 // the buttons of Qt's own dialogs and of the message boxes do.
 void botaoOk(QPushButton* botao);
 void botaoCancelar(QPushButton* botao);
+
+// A label that shows its text as it is, never as rich text: names typed by a user or read
+// from a file or a folder may hold "<" and "&".
+QLabel* rotulo(const QString& texto, QWidget* pai);
 
 // Where a window opens. Every place is that of the whole window, frame included: a point
 // of the screen, the middle of the screen's free area, or the middle of the window that
