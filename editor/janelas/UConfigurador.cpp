@@ -587,6 +587,9 @@ void TfrmConfigurador::btnAbrirClick() {
         if (dialogos.frmImporta->exec() != QDialog::Accepted) {
             return;
         }
+        // The load keeps the event loop waiting: what the dialog covered is painted now, by
+        // this window alone, so no input comes in mid-load.
+        repaint();
         const QString dirAnterior = globais.DirConjunto;
         const comum::TDadosConjunto dadosAnteriores = globais.DadosConjunto;
         globais.DirConjunto = dialogos.frmImporta->pastaEscolhida();
@@ -629,6 +632,7 @@ void TfrmConfigurador::mnImportarClick() {
         if (dialogo->exec() != QDialog::Accepted) {
             return;
         }
+        repaint(); // as for Open set
         globais.DirConjunto = dialogo->pastaEscolhida();
         globais.DadosConjunto.Autor.define(dialogo->autorEscolhido());
         globais.DadosConjunto.Duplo = dialogo->duploEscolhido() ? 1 : 0;

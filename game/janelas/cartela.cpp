@@ -645,6 +645,9 @@ void TForm1::mnescolherClick() {
         return;
     }
     if (mensageiro.pergunta(this, T::MudancaEdicao, T::TituloMudancaEdicao)) {
+        // The load keeps the event loop waiting: what the dialog and the box covered is
+        // painted now, by this window alone, so no input comes in mid-load.
+        repaint();
         g.Ocupado = 1;
         cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
         cartela.NovoJogo();
@@ -674,6 +677,7 @@ void TForm1::preferencias() {
     atualizaTela();
     if (g.NivelMudou) {
         mensageiro.informa(this, T::NivelMudou, T::TituloNivelMudou);
+        repaint(); // as for a new set
         g.Ocupado = 1;
         cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
         cartela.NovoJogo();
