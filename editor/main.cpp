@@ -1,6 +1,7 @@
 #include "editor/janelas/Escolhas.h"
 #include "editor/janelas/JanelasEditor.h"
 #include "editor/modelo/UGlobais.h"
+#include "platform/janelas/Estilo.h"
 #include "platform/janelas/Janela.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
+    plataforma::instalaEstilo();
     QApplication::setApplicationName(QStringLiteral("Deckwright"));
     QApplication::setFont(plataforma::fonteDaJanela());
 

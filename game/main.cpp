@@ -4,6 +4,7 @@
 #include "game/janelas/cartela.h"
 #include "game/regras/Globais.h"
 #include "platform/Aleatorio.h"
+#include "platform/janelas/Estilo.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
+    plataforma::instalaEstilo();
     QCoreApplication::setApplicationName(QStringLiteral("Quillon Memory Game"));
 
     plataforma::Mensageiro mensageiro;

@@ -12,6 +12,20 @@
 
 namespace plataforma {
 
+namespace {
+
+// A library's message, put in parentheses inside a sentence of ours: without the full stop
+// that some of them end in.
+QString causa(QString texto) {
+    texto = texto.trimmed();
+    while (texto.endsWith(QLatin1Char('.'))) {
+        texto.chop(1);
+    }
+    return texto;
+}
+
+} // namespace
+
 QImage carregaBitmap(const QString& caminho) {
     QFileInfo info(caminho);
     if (caminho.trimmed().isEmpty() || !info.isFile()) {
@@ -22,7 +36,7 @@ QImage carregaBitmap(const QString& caminho) {
     QImage imagem = leitor.read();
     if (imagem.isNull()) {
         throw ErroImagem(QStringLiteral("\"%1\" is not a valid bitmap (%2).")
-                             .arg(caminho, leitor.errorString()));
+                             .arg(caminho, causa(leitor.errorString())));
     }
     return imagem;
 }
@@ -64,7 +78,7 @@ QByteArray bytesBitmap(const QImage& imagem) {
     QImageWriter escritor(&buffer, "bmp");
     if (!escritor.write(comSobrasZeradas(imagem))) {
         throw ErroImagem(QStringLiteral("Cannot make a bitmap of the picture (%1).")
-                             .arg(escritor.errorString()));
+                             .arg(causa(escritor.errorString())));
     }
     return bytes;
 }
@@ -74,8 +88,8 @@ void gravaBitmap(const QImage& imagem, const QString& caminho) {
     try {
         gravaArquivo(caminho, bytes, Vinculo::Substitui);
     } catch (const ErroES& e) {
-        throw ErroImagem(
-            QStringLiteral("Cannot write the bitmap \"%1\": %2").arg(caminho, e.texto()));
+        // The message names the file already.
+        throw ErroImagem(QStringLiteral("The bitmap was not saved: %1").arg(e.texto()));
     }
 }
 

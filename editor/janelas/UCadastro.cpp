@@ -15,17 +15,17 @@ constexpr int TamanhoCampo = 200;
 } // namespace
 
 TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum), globais(g), mensageiro(m) {
+    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum, plataforma::Lugar::em(298, 201)), globais(g),
+      mensageiro(m) {
     setWindowTitle(QStringLiteral("New set"));
     setFixedSize(357, 147);
-    move(298, 201);
 
-    Label1 = new QLabel(QStringLiteral("Name :"), this);
+    Label1 = plataforma::rotulo(QStringLiteral("Name :"), this);
     Label1->setGeometry(16, 12, 240, 16);
     txtNome = new QLineEdit(this);
     txtNome->setGeometry(16, 30, 240, 22);
     txtNome->setMaxLength(TamanhoCampo);
-    Label2 = new QLabel(QStringLiteral("Author :"), this);
+    Label2 = plataforma::rotulo(QStringLiteral("Author :"), this);
     Label2->setGeometry(16, 64, 240, 16);
     txtAutor = new QLineEdit(this);
     txtAutor->setGeometry(16, 82, 240, 22);
@@ -36,8 +36,10 @@ TfrmCadastro::TfrmCadastro(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(272, 30, 75, 25);
     cmdOK->setDefault(true);
+    plataforma::botaoOk(cmdOK);
     cmdCancelar = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancelar->setGeometry(272, 64, 75, 25);
+    plataforma::botaoCancelar(cmdCancelar);
     // Escape clears the refusal like the Cancel button.
     defineCancelar(cmdCancelar);
 

@@ -81,7 +81,6 @@ TfrmConfigurador::TfrmConfigurador(Globais& g, plataforma::Mensageiro& m, Escolh
     ImagemAtual = DBImage2;
     criaMenu();
     ligaComandos();
-    move(307, 205);
 
     fonte1 = {fontePadraoTexto(), palette().color(QPalette::WindowText)};
     fonte2 = fonte1;
@@ -125,10 +124,10 @@ void TfrmConfigurador::criaControles() {
     setCentralWidget(cliente);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label2 = new QLabel(QStringLiteral("-1"), cliente);
+    Label2 = plataforma::rotulo(QStringLiteral("-1"), cliente);
     Label2->move(46, 17);
     Label2->adjustSize();
-    Label3 = new QLabel(QStringLiteral("Capa"), cliente);
+    Label3 = plataforma::rotulo(QStringLiteral("Capa"), cliente);
     Label3->move(140, 17);
     Label3->adjustSize();
 
@@ -177,7 +176,7 @@ void TfrmConfigurador::criaControles() {
     Progresso->setRange(0, 100);
     Progresso->setTextVisible(false);
     Progresso->hide();
-    lblProgresso = new QLabel(cliente);
+    lblProgresso = plataforma::rotulo(QString(), cliente);
     lblProgresso->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblProgresso->setGeometry(70, 225, BordaDireitaLegenda - 70, 14);
     lblProgresso->hide();
@@ -286,6 +285,9 @@ bool TfrmConfigurador::event(QEvent* evento) {
 
 void TfrmConfigurador::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
+    if (!evento->spontaneous()) {
+        plataforma::colocaJanela(this, plataforma::Lugar::em(307, 205));
+    }
     FormActivate();
 }
 
@@ -587,6 +589,9 @@ void TfrmConfigurador::btnAbrirClick() {
         if (dialogos.frmImporta->exec() != QDialog::Accepted) {
             return;
         }
+        // The load keeps the event loop waiting: what the dialog covered is painted now, by
+        // this window alone, so no input comes in mid-load.
+        repaint();
         const QString dirAnterior = globais.DirConjunto;
         const comum::TDadosConjunto dadosAnteriores = globais.DadosConjunto;
         globais.DirConjunto = dialogos.frmImporta->pastaEscolhida();
@@ -629,6 +634,7 @@ void TfrmConfigurador::mnImportarClick() {
         if (dialogo->exec() != QDialog::Accepted) {
             return;
         }
+        repaint(); // as for Open set
         globais.DirConjunto = dialogo->pastaEscolhida();
         globais.DadosConjunto.Autor.define(dialogo->autorEscolhido());
         globais.DadosConjunto.Duplo = dialogo->duploEscolhido() ? 1 : 0;

@@ -10,16 +10,18 @@
 namespace deckwright {
 
 TfrmImporta::TfrmImporta(const Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar), globais(g), mensageiro(m) {
+    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar, plataforma::Lugar::em(268, 129)),
+      globais(g), mensageiro(m) {
     setWindowTitle(QStringLiteral("Open set"));
     setFixedSize(238, 245);
-    move(268, 129);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setGeometry(155, 212, 75, 25);
     cmdOK->setDefault(true);
+    plataforma::botaoOk(cmdOK);
     cmdCancelar = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancelar->setGeometry(74, 212, 75, 25);
+    plataforma::botaoCancelar(cmdCancelar);
     defineCancelar(cmdCancelar);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Choose a set "), this);

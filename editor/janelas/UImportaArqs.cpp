@@ -18,8 +18,8 @@ namespace deckwright {
 
 namespace {
 
-QPushButton* botao(const QString& texto, const QIcon& icone, QWidget* pai) {
-    auto* b = new QPushButton(icone, texto, pai);
+QPushButton* botao(const QString& texto, QWidget* pai) {
+    auto* b = new QPushButton(texto, pai);
     // No default button: Enter must not import from the edit fields.
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -36,18 +36,20 @@ TfrmImportaArqs::TfrmImportaArqs(const QString& dirEd, plataforma::Mensageiro& m
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    btnImportar = botao(QStringLiteral("&Import"), plataforma::iconeOk(), this);
-    Label1 = new QLabel(QStringLiteral("Directory :"), Panel1);
+    btnImportar = botao(QStringLiteral("&Import"), this);
+    plataforma::botaoOk(btnImportar);
+    Label1 = plataforma::rotulo(QStringLiteral("Directory :"), Panel1);
     txtPath = new QLineEdit(Panel1);
     txtPath->setMinimumWidth(260);
     Importa41 = new QCheckBox(QStringLiteral("Import double set"), Panel1);
     Importa41->setChecked(false);
-    btnBrowse = botao(QStringLiteral("&Browse"),
-                      QIcon(QStringLiteral(":/deckwright/glyphs/abrir.png")), Panel1);
-    Label2 = new QLabel(QStringLiteral("Author :"), Panel1);
+    btnBrowse = botao(QStringLiteral("&Browse"), Panel1);
+    btnBrowse->setIcon(QIcon(QStringLiteral(":/deckwright/glyphs/abrir.png")));
+    Label2 = plataforma::rotulo(QStringLiteral("Author :"), Panel1);
     txtAutor = new QLineEdit(Panel1);
     // Not the dialog's cancel button (it has none): Escape does nothing here.
-    btnCancelar = botao(QStringLiteral("&Cancel"), plataforma::iconeCancelar(), this);
+    btnCancelar = botao(QStringLiteral("&Cancel"), this);
+    plataforma::botaoCancelar(btnCancelar);
     Label1->setBuddy(txtPath);
     Label2->setBuddy(txtAutor);
 

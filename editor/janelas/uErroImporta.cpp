@@ -12,7 +12,8 @@ TfrmErroImporta::TfrmErroImporta(QWidget* pai)
     setWindowTitle(QStringLiteral("Import errors"));
     setFixedSize(480, 260);
 
-    btnOK = new QPushButton(plataforma::iconeOk(), QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    plataforma::botaoOk(btnOK);
     btnOK->setDefault(true);
     // The dialog has no cancel button: Escape does nothing here.
     grpErros = new QGroupBox(QStringLiteral("Import errors :"), this);

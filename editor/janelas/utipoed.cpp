@@ -10,19 +10,22 @@
 namespace deckwright {
 
 TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::Todos), globais(g), mensageiro(m) {
+    : Dialogo(pai, plataforma::BotoesTitulo::Todos, plataforma::Lugar::centroDaTela()), globais(g),
+      mensageiro(m) {
     setWindowTitle(QStringLiteral("Proprierties"));
     resize(202, 162);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Label1 = new QLabel(QStringLiteral("Author:"), Panel1);
+    Label1 = plataforma::rotulo(QStringLiteral("Author:"), Panel1);
     Edit1 = new QLineEdit(Panel1);
     Label1->setBuddy(Edit1);
     CheckBox1 = new QCheckBox(QStringLiteral("Double"), Panel1);
-    BitBtn1 = new QPushButton(plataforma::iconeOk(), QStringLiteral("OK"), Panel1);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), Panel1);
+    plataforma::botaoOk(BitBtn1);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(plataforma::iconeCancelar(), QStringLiteral("Cancel"), Panel1);
+    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), Panel1);
+    plataforma::botaoCancelar(BitBtn2);
     defineCancelar(BitBtn2);
 
     auto* grade = new QGridLayout(Panel1);
@@ -48,7 +51,6 @@ TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* p
 }
 
 void TfPropriedades::aoMostrar() {
-    plataforma::centraNaTela(this);
     mensageiro.protege(this, [this] { FormShow(); });
 }
 

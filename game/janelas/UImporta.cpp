@@ -15,11 +15,11 @@
 namespace ludora {
 
 TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar), g(globais), mensageiro(mensageiro_) {
+    : Dialogo(pai, plataforma::BotoesTitulo::FecharMinimizar, plataforma::Lugar::em(334, 239)),
+      g(globais), mensageiro(mensageiro_) {
     setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Choose a set"));
     setFixedSize(404, 251);
-    move(334, 239);
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(0, 0, 404, 251);
@@ -33,12 +33,12 @@ TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, 
 
     grpDadosSet = new QGroupBox(Panel1);
     grpDadosSet->setGeometry(200, 6, 196, 158);
-    lblNmConjunto = new QLabel(grpDadosSet);
+    lblNmConjunto = plataforma::rotulo(QString(), grpDadosSet);
     lblNmConjunto->move(10, 20);
     txtNome = new QLineEdit(grpDadosSet);
     txtNome->setGeometry(10, 36, 176, 21);
     txtNome->setReadOnly(true);
-    lblAutConjunto = new QLabel(grpDadosSet);
+    lblAutConjunto = plataforma::rotulo(QString(), grpDadosSet);
     lblAutConjunto->move(10, 66);
     txtAutor = new QLineEdit(grpDadosSet);
     txtAutor->setGeometry(10, 82, 176, 21);
@@ -51,12 +51,12 @@ TfrmImporta::TfrmImporta(Globais& globais, plataforma::Mensageiro& mensageiro_, 
 
     cmdCancelar = new QPushButton(Panel1);
     cmdCancelar->setGeometry(238, 214, 75, 25);
-    cmdCancelar->setIcon(plataforma::iconeCancelar());
+    plataforma::botaoCancelar(cmdCancelar);
     // Escape presses Cancel, which also counts as cancelled for the close handler.
     defineCancelar(cmdCancelar);
     cmdOK = new QPushButton(Panel1);
     cmdOK->setGeometry(321, 214, 75, 25);
-    cmdOK->setIcon(plataforma::iconeOk());
+    plataforma::botaoOk(cmdOK);
     cmdOK->setDefault(true);
 
     setTabOrder(lstImporta, cmdCancelar);

@@ -30,8 +30,8 @@ QIcon iconeSair() {
 
 TfrmEscolhe::TfrmEscolhe(Globais& globais, RegrasCartela& cartela_,
                          plataforma::Mensageiro& mensageiro_, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum), g(globais), cartela(cartela_),
-      mensageiro(mensageiro_) {
+    : Dialogo(pai, plataforma::BotoesTitulo::Nenhum, plataforma::Lugar::centroDaTela()), g(globais),
+      cartela(cartela_), mensageiro(mensageiro_) {
     setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Quillon Memory Game 2.0"));
     setFixedSize(324, 107);
@@ -51,7 +51,7 @@ TfrmEscolhe::TfrmEscolhe(Globais& globais, RegrasCartela& cartela_,
 
     cmdOK = new QPushButton(Panel1);
     cmdOK->setGeometry(232, 14, 82, 27);
-    cmdOK->setIcon(plataforma::iconeOk());
+    plataforma::botaoOk(cmdOK);
     cmdOK->setDefault(true);
 
     cmdSair = new QPushButton(Panel1);
@@ -64,7 +64,6 @@ TfrmEscolhe::TfrmEscolhe(Globais& globais, RegrasCartela& cartela_,
     connect(cmdSair, &QPushButton::clicked, this, [this] { cmdSairClick(); });
 
     FormCreate();
-    plataforma::centraNaTela(this);
 }
 
 void TfrmEscolhe::FormCreate() {

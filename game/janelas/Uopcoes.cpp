@@ -98,7 +98,7 @@ template <typename Controle> Controle* nomeado(Controle* controle, const char* n
 }
 
 QLabel* rotulo(QWidget* pai, const char* nome, int x, int y) {
-    auto* r = nomeado(new QLabel(pai), nome);
+    auto* r = nomeado(plataforma::rotulo(QString(), pai), nome);
     r->move(x, y);
     return r;
 }
@@ -106,7 +106,8 @@ QLabel* rotulo(QWidget* pai, const char* nome, int x, int y) {
 } // namespace
 
 TfrmOpcoes::TfrmOpcoes(Globais& globais, RegrasCartela& cartela_, QWidget* pai)
-    : Dialogo(pai, plataforma::BotoesTitulo::Fechar), g(globais), cartela(cartela_) {
+    : Dialogo(pai, plataforma::BotoesTitulo::Fechar, plataforma::Lugar::centroDaTela()), g(globais),
+      cartela(cartela_) {
     setFont(plataforma::fonteDaJanela());
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(307, 357);
@@ -149,11 +150,11 @@ TfrmOpcoes::TfrmOpcoes(Globais& globais, RegrasCartela& cartela_, QWidget* pai)
 
     btnOK = nomeado(new QPushButton(Panel1), "btnOK");
     btnOK->setGeometry(222, 22, 75, 25);
-    btnOK->setIcon(plataforma::iconeOk());
+    plataforma::botaoOk(btnOK);
     btnOK->setDefault(true);
     btnCancelar = nomeado(new QPushButton(Panel1), "btnCancelar");
     btnCancelar->setGeometry(222, 58, 75, 25);
-    btnCancelar->setIcon(plataforma::iconeCancelar());
+    plataforma::botaoCancelar(btnCancelar);
     defineCancelar(btnCancelar);
 
     setTabOrder(trbVelocidade, speDificuldade);
@@ -168,7 +169,6 @@ TfrmOpcoes::TfrmOpcoes(Globais& globais, RegrasCartela& cartela_, QWidget* pai)
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
-    plataforma::centraNaTela(this);
 }
 
 void TfrmOpcoes::FormCreate() {

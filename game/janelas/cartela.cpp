@@ -61,7 +61,7 @@ void pintaTexto(QLabel* rotulo, const QColor& cor) {
 }
 
 QLabel* criaRotulo(QWidget* pai, const QString& texto, int x, int y) {
-    auto* rotulo = new QLabel(texto, pai);
+    auto* rotulo = plataforma::rotulo(texto, pai);
     rotulo->move(x, y);
     pintaTexto(rotulo, clAqua);
     rotulo->adjustSize();
@@ -219,6 +219,7 @@ void TForm1::montaJanela() {
 
     PanelPausa = new PainelPausa(QStringLiteral(" -- Press P to continue --"), Panel1);
     PanelPausa->setObjectName(QStringLiteral("PanelPausa"));
+    PanelPausa->setTextFormat(Qt::PlainText);
     PanelPausa->setGeometry(97, 190, 513, 63);
     constexpr int bordas = 2 * PainelPausa::Bevel + 1;
     PanelPausa->setContentsMargins(bordas, bordas, bordas, bordas);
@@ -388,7 +389,7 @@ void TForm1::FormShow() {
     mensageiro.protege(this, [this] { cartela.Preenche_Images(); });
     g.RelogioAtivo = 0;
     setWindowTitle(QStringLiteral("Quillon Memory Game 2.0"));
-    plataforma::centraNaTela(this);
+    plataforma::colocaJanela(this, plataforma::Lugar::centroDaTela());
 }
 
 void TForm1::FormActivate() {
@@ -644,6 +645,9 @@ void TForm1::mnescolherClick() {
         return;
     }
     if (mensageiro.pergunta(this, T::MudancaEdicao, T::TituloMudancaEdicao)) {
+        // The load keeps the event loop waiting: what the dialog and the box covered is
+        // painted now, by this window alone, so no input comes in mid-load.
+        repaint();
         g.Ocupado = 1;
         cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
         cartela.NovoJogo();
@@ -673,6 +677,7 @@ void TForm1::preferencias() {
     atualizaTela();
     if (g.NivelMudou) {
         mensageiro.informa(this, T::NivelMudou, T::TituloNivelMudou);
+        repaint(); // as for a new set
         g.Ocupado = 1;
         cartela.CarregaConjunto(g.Config.NomeConjunto.texto());
         cartela.NovoJogo();

@@ -7,8 +7,8 @@
 
 namespace plataforma {
 
-Dialogo::Dialogo(QWidget* pai, BotoesTitulo botoes)
-    : QDialog(pai, flagsDeJanela(Qt::Dialog, botoes)) {}
+Dialogo::Dialogo(QWidget* pai, BotoesTitulo botoes, const Lugar& lugar_)
+    : QDialog(pai, flagsDeJanela(Qt::Dialog, botoes)), lugar(lugar_) {}
 
 bool Dialogo::podeFechar(int) {
     return true;
@@ -25,6 +25,10 @@ void Dialogo::showEvent(QShowEvent* evento) {
         aoMostrar();
     }
     QDialog::showEvent(evento);
+    if (!evento->spontaneous()) {
+        // After Qt's own placement, which guesses the frame and so drifts between showings.
+        colocaJanela(this, lugar);
+    }
 }
 
 void Dialogo::hideEvent(QHideEvent* evento) {

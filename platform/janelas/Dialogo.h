@@ -9,8 +9,9 @@ class QAbstractButton;
 namespace plataforma {
 
 // The life cycle the programs' dialogs share: created once, shown with exec() and hidden
-// between showings. Each dialog says only what differs: its title-bar buttons, what its
-// showing and hiding do, its close check and the button Escape presses, if any.
+// between showings, at the same place at every showing. Each dialog says only what
+// differs: its title-bar buttons, its place, what its showing and hiding do, its close
+// check and the button Escape presses, if any.
 class Dialogo : public QDialog {
     Q_OBJECT
 public:
@@ -19,7 +20,8 @@ public:
     void done(int resultado) override;
 
 protected:
-    Dialogo(QWidget* pai, BotoesTitulo botoes);
+    // A dialog without a place of its own opens over the window that owns it.
+    Dialogo(QWidget* pai, BotoesTitulo botoes, const Lugar& lugar = Lugar::sobreODono());
 
     // A showing or hiding by the program; a minimise and restore by the window system is none.
     virtual void aoMostrar() {}
@@ -38,6 +40,7 @@ protected:
 
 private:
     QAbstractButton* cancelar = nullptr;
+    Lugar lugar;
 };
 
 } // namespace plataforma

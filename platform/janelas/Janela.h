@@ -2,9 +2,14 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace plataforma {
@@ -17,12 +22,44 @@ QFont fonteDaJanela(int pixels = PixelsDaJanela, bool negrito = false);
 
 // The glyphs of the OK and Cancel kinds of button. Drawn by the project, so the look does
 // not depend on the desktop's icon theme, whose first lookup costs a noticeable part of
-// the start-up.
+// the start-up. The programs' style hands them out (EstiloDosProgramas).
 QIcon iconeOk();
 QIcon iconeCancelar();
 
-// Moves the window to the middle of the free area of its screen.
-void centraNaTela(QWidget* janela);
+// Makes a button one of the OK or Cancel kind: it shows the style's glyph of that kind, as
+// the buttons of Qt's own dialogs and of the message boxes do.
+void botaoOk(QPushButton* botao);
+void botaoCancelar(QPushButton* botao);
+
+// A label that shows its text as it is, never as rich text: names typed by a user or read
+// from a file or a folder may hold "<" and "&".
+QLabel* rotulo(const QString& texto, QWidget* pai);
+
+// Where a window opens. Every place is that of the whole window, frame included: a point
+// of the screen, the middle of the screen's free area, or the middle of the window that
+// owns it (the screen's when it has none that is shown).
+struct Lugar {
+    enum class Tipo { Ponto, CentroDaTela, SobreODono };
+    Tipo tipo = Tipo::SobreODono;
+    QPoint ponto;
+
+    static Lugar em(int x, int y) { return {Tipo::Ponto, QPoint(x, y)}; }
+    static Lugar centroDaTela() { return {Tipo::CentroDaTela, QPoint()}; }
+    static Lugar sobreODono() { return {Tipo::SobreODono, QPoint()}; }
+};
+
+// The top-left corner of a frame of the given size at that place; the frame stays inside
+// the free area where it fits.
+QPoint cantoDaMoldura(const Lugar& lugar, const QSize& moldura, const QRect& area,
+                      const QRect& dono);
+
+// The frame a window manager puts around a top-level window, known also before the window
+// is first mapped (the manager is asked, where it answers); none where there is no frame.
+QMargins margensDaMoldura(QWidget* janela);
+
+// Puts a top-level window at its place. Called as it is shown, before it is mapped, at
+// every showing: the first showing and the later ones agree.
+void colocaJanela(QWidget* janela, const Lugar& lugar);
 
 // The buttons of a title bar besides its caption; the system menu goes with the close box.
 enum class BotoesTitulo {

@@ -41,7 +41,7 @@ void alargaParaOTitulo(QMessageBox& caixa) {
 
 // A box over a window that is not shown yet (an error while the main window is created)
 // belongs in the middle of the screen, not around that window's unused position. Qt's own
-// placement of a box without a window leaves it well above the middle.
+// placement guesses the frame: the box is put where it belongs once it has its size.
 class Caixa : public QMessageBox {
 public:
     explicit Caixa(QWidget* pai)
@@ -50,8 +50,8 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override {
         QMessageBox::showEvent(evento); // gives the box its size
-        if (parentWidget() == nullptr && !evento->spontaneous()) {
-            centraNaTela(this);
+        if (!evento->spontaneous()) {
+            colocaJanela(this, Lugar::sobreODono());
         }
     }
 };

@@ -54,6 +54,16 @@ sf_count_t posicaoMemoria(void* dados) {
     return static_cast<Memoria*>(dados)->posicao;
 }
 
+// A library's message, put in parentheses inside a sentence of ours: without the full stop
+// that some of them end in.
+QString causa(QString texto) {
+    texto = texto.trimmed();
+    while (texto.endsWith(QLatin1Char('.'))) {
+        texto.chop(1);
+    }
+    return texto;
+}
+
 // Throws unless libsndfile takes the bytes for a wave file whose sound data it can read.
 void validaWave(const QString& caminho, const QByteArray& bytes) {
     SF_VIRTUAL_IO io{tamanhoMemoria, buscaMemoria, leMemoria, escreveMemoria, posicaoMemoria};
@@ -62,7 +72,7 @@ void validaWave(const QString& caminho, const QByteArray& bytes) {
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &memoria);
     if (sf == nullptr) {
         throw ErroWave(QStringLiteral("\"%1\" is not a wave file (%2).")
-                           .arg(caminho, QString::fromUtf8(sf_strerror(nullptr))));
+                           .arg(caminho, causa(QString::fromUtf8(sf_strerror(nullptr)))));
     }
     int tipo = info.format & SF_FORMAT_TYPEMASK;
     if (tipo != SF_FORMAT_WAV && tipo != SF_FORMAT_WAVEX) {
@@ -106,13 +116,13 @@ void Onda::abre(const QString& caminho) {
     QFile origem(caminho);
     if (!origem.open(QIODevice::ReadOnly)) {
         throw ErroWave(
-            QStringLiteral("Cannot open \"%1\" (%2).").arg(caminho, origem.errorString()));
+            QStringLiteral("Cannot open \"%1\" (%2).").arg(caminho, causa(origem.errorString())));
     }
     auto novos = std::make_unique<Dados>();
     novos->bytes = origem.readAll();
     if (origem.error() != QFileDevice::NoError) {
         throw ErroWave(
-            QStringLiteral("Cannot read \"%1\" (%2).").arg(caminho, origem.errorString()));
+            QStringLiteral("Cannot read \"%1\" (%2).").arg(caminho, causa(origem.errorString())));
     }
     validaWave(caminho, novos->bytes);
     dados = std::move(novos);
@@ -125,7 +135,8 @@ void Onda::gravaComo(const QString& caminho) const {
     try {
         gravaArquivo(caminho, dados->bytes, Vinculo::Substitui);
     } catch (const ErroES& e) {
-        throw ErroWave(QStringLiteral("Cannot write the wave \"%1\": %2").arg(caminho, e.texto()));
+        // The message names the file already.
+        throw ErroWave(QStringLiteral("The wave was not saved: %1").arg(e.texto()));
     }
 }
 

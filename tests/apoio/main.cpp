@@ -1,3 +1,5 @@
+#include "platform/janelas/Estilo.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     QApplication aplicacao(argc, argv);
+    plataforma::instalaEstilo(); // the look the programs have
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -104,6 +105,45 @@ TEST(Bitmap, ArquivoFaltandoOuQueNaoEBitmapLevantaErro) {
     indexada().save(pasta.em("png.bmp"), "PNG");
     EXPECT_THROW(carregaBitmap(pasta.em("png.bmp")), ErroImagem);
     EXPECT_THROW(gravaBitmap(indexada(), pasta.em("nao/existe/c.bmp")), ErroImagem);
+}
+
+// Each error of a picture or a sound names its file once and ends in one full stop, also
+// where it wraps a library's message that ends in one of its own.
+TEST(Midia, MensagensDeErroNomeiamOArquivoUmaVezETerminamNumPonto) {
+    apoio::PastaTemporaria pasta;
+    pasta.escreve("texto.bmp", "isto nao e um bitmap");
+    pasta.escreve("x.wav", "RIFF mas nao");
+    escreveWave(pasta.em("a.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 10);
+    Onda onda;
+    onda.abre(pasta.em("a.wav"));
+    struct Caso {
+        const char* nome;
+        QString arquivo;
+        std::function<void()> falha;
+    };
+    const Caso casos[] = {
+        {"bitmap that is none", pasta.em("texto.bmp"),
+         [&] { carregaBitmap(pasta.em("texto.bmp")); }},
+        {"bitmap not written", pasta.em("nao/c.bmp"),
+         [&] { gravaBitmap(indexada(), pasta.em("nao/c.bmp")); }},
+        {"wave that is none", pasta.em("x.wav"), [&] { Onda().abre(pasta.em("x.wav")); }},
+        {"wave not written", pasta.em("nao/b.wav"), [&] { onda.gravaComo(pasta.em("nao/b.wav")); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QString texto;
+        try {
+            caso.falha();
+            ADD_FAILURE() << "no error";
+        } catch (const Erro& e) {
+            texto = e.texto();
+        }
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_EQ(texto.count(caso.arquivo), 1);
+        EXPECT_TRUE(texto.endsWith(QLatin1Char('.')));
+        EXPECT_FALSE(texto.endsWith(QStringLiteral("..")));
+        EXPECT_FALSE(texto.contains(QStringLiteral(".)")));
+    }
 }
 
 // Forty cards showing one back share one decoded picture; a picture rewritten on disk

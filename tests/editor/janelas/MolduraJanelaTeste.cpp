@@ -2,10 +2,16 @@
 #include "tests/apoio/JanelaSemDono.h"
 #include "tests/editor/janelas/Bancada.h"
 
+#include "platform/janelas/Janela.h"
+
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -39,6 +45,79 @@ TEST_F(MolduraJanela, EachWindowAsksForExactlyItsTitleBarButtons) {
         EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), caso.minimizar);
         EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), caso.maximizar);
         EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+}
+
+// Every button of the OK and Cancel kinds shows the project's glyphs.
+TEST_F(MolduraJanela, OkAndCancelButtonsShowTheProjectsGlyphs) {
+    const QImage ok = plataforma::iconeOk().pixmap(16).toImage();
+    const QImage cancelar = plataforma::iconeCancelar().pixmap(16).toImage();
+    const std::pair<QPushButton*, const QImage*> casos[] = {
+        {j->frmCadastro.cmdOK, &ok},          {j->frmCadastro.cmdCancelar, &cancelar},
+        {j->frmImporta.cmdOK, &ok},           {j->frmImporta.cmdCancelar, &cancelar},
+        {j->fPropriedades.BitBtn1, &ok},      {j->fPropriedades.BitBtn2, &cancelar},
+        {j->frmImportaArqs.btnImportar, &ok}, {j->frmImportaArqs.btnCancelar, &cancelar},
+        {j->frmErroImporta.btnOK, &ok},
+    };
+    for (const auto& [botao, glifo] : casos) {
+        SCOPED_TRACE(
+            (botao->window()->windowTitle() + QStringLiteral(" / ") + botao->text()).toStdString());
+        EXPECT_EQ(botao->icon().pixmap(16).toImage(), *glifo);
+    }
+}
+
+// Every label of the editor's windows shows a text set into it as it is, never as markup.
+TEST_F(MolduraJanela, EveryLabelShowsItsTextAsItIs) {
+    const QString marcado = QStringLiteral("<b>X</b>");
+    int vistos = 0;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&janela(), &j->frmCadastro, &j->fPropriedades,
+                                         &j->frmImportaArqs, &j->frmImporta, &j->frmErroImporta}) {
+        for (QLabel* rotulo : w->findChildren<QLabel*>()) {
+            SCOPED_TRACE((w->windowTitle() + QStringLiteral(" / ") + rotulo->text()).toStdString());
+            ++vistos;
+            rotulo->setText(marcado);
+            rotulo->adjustSize();
+            EXPECT_GE(rotulo->sizeHint().width(), rotulo->fontMetrics().horizontalAdvance(marcado));
+        }
+    }
+    EXPECT_GE(vistos, 9);
+}
+
+// Each window opens at its place, frame included, the same at every showing: New set at
+// 298, 201, Open set at 268, 129, Properties centred on the screen, Import files and Import
+// errors centred over the editor window, which stands at 307, 205.
+TEST_F(MolduraJanela, EachWindowOpensAtItsPlaceAtEveryShowing) {
+    EXPECT_EQ(janela().frameGeometry().topLeft(), QPoint(307, 205));
+    EXPECT_NE(janela().frameGeometry(), janela().geometry());
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect dono = janela().frameGeometry();
+    struct Caso {
+        QDialog* dialogo;
+        std::optional<QPoint> canto;
+        QRect centro;
+    };
+    const Caso casos[] = {
+        {&j->frmCadastro, QPoint(298, 201), {}},  {&j->frmImporta, QPoint(268, 129), {}},
+        {&j->fPropriedades, std::nullopt, tela},  {&j->frmImportaArqs, std::nullopt, dono},
+        {&j->frmErroImporta, std::nullopt, dono},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dialogo->windowTitle().toStdString());
+        for (int vez = 1; vez <= 3; ++vez) {
+            SCOPED_TRACE(vez);
+            caso.dialogo->show();
+            QCoreApplication::processEvents();
+            const QRect moldura = caso.dialogo->frameGeometry();
+            caso.dialogo->hide();
+            QCoreApplication::processEvents();
+            if (caso.canto) {
+                EXPECT_EQ(moldura.topLeft(), *caso.canto);
+            } else {
+                EXPECT_LE(std::abs(moldura.center().x() - caso.centro.center().x()), 1);
+                EXPECT_LE(std::abs(moldura.center().y() - caso.centro.center().y()), 1);
+            }
+        }
     }
 }
 

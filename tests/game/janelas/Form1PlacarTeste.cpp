@@ -1,0 +1,88 @@
+#include "platform/janelas/Estilo.h"
+#include "tests/game/janelas/Form1Apoio.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QStyleFactory>
+
+namespace {
+
+class Form1Placar : public Form1Base {};
+
+// Columns of the bar's middle row that differ from the empty bar's.
+int colunasCheias(QProgressBar* barra, int valor) {
+    barra->setValue(barra->minimum());
+    const QImage vazia = barra->grab().toImage();
+    barra->setValue(valor);
+    const QImage cheia = barra->grab().toImage();
+    const int y = cheia.height() / 2;
+    int colunas = 0;
+    for (int x = 0; x < cheia.width(); ++x) {
+        colunas += cheia.pixel(x, y) != vazia.pixel(x, y) ? 1 : 0;
+    }
+    return colunas;
+}
+
+// The score bars run from 0 to 200 points: every 10 points move the fill, none is lost in
+// a coarse step, also over a desktop style that draws bars in chunks.
+TEST_F(Form1Placar, BarraDePontosEncheSemDegraus) {
+    jogo(1);
+    for (const char* base : {"Windows", "Fusion"}) {
+        plataforma::EstiloDosProgramas estilo(QStyleFactory::create(QLatin1String(base)));
+        for (QProgressBar* barra : {form->jogador1.pgbJg, form->jogador2.pgbJg}) {
+            SCOPED_TRACE(base + (" " + barra->objectName().toStdString()));
+            barra->setStyle(&estilo);
+            barra->setRange(0, 200);
+            int anterior = 0;
+            for (int pontos = 10; pontos <= 200; pontos += 10) {
+                const int colunas = colunasCheias(barra, pontos);
+                EXPECT_GT(colunas, anterior) << pontos << " points";
+                anterior = colunas;
+            }
+            EXPECT_GE(anterior, barra->width() * 9 / 10); // full at 200, within the frame
+            barra->setStyle(nullptr);
+        }
+    }
+}
+
+// Names typed by the players reach the score panel as typed, never as markup.
+TEST_F(Form1Placar, NomesDosJogadoresAparecemComoDigitados) {
+    jogo(1);
+    const QString nome1 = QStringLiteral("<b>Bob</b>");
+    const QString nome2 = QStringLiteral("<i>A&amp;B</i> & <u>x</u>");
+    form->cartela.defineNomesJogadores(nome1, nome2);
+    form->atualizaTela();
+    for (const auto& [rotulo, nome] : {std::pair{form->jogador1.lblJogador, nome1},
+                                       std::pair{form->jogador2.lblJogador, nome2}}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_EQ(rotulo->text(), nome);
+        EXPECT_EQ(rotulo->textFormat(), Qt::PlainText);
+        // As wide as the text drawn character by character: markup would be narrower.
+        EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(nome));
+    }
+}
+
+// Every label of the game's windows shows a text set into it as it is.
+TEST_F(Form1Placar, TodoRotuloDoJogoMostraOTextoComoE) {
+    cria();
+    criaDialogos();
+    const QString marcado = QStringLiteral("<b>X</b>");
+    int vistos = 0;
+    for (QWidget* janela :
+         std::initializer_list<QWidget*>{form.get(), escolhe.get(), opcoes.get(), importa.get()}) {
+        const auto rotulos = janela->findChildren<QLabel*>();
+        vistos += static_cast<int>(rotulos.size());
+        for (QLabel* rotulo : rotulos) {
+            SCOPED_TRACE((janela->windowTitle() + QStringLiteral(" / ") + rotulo->objectName() +
+                          QStringLiteral(" ") + rotulo->text())
+                             .toStdString());
+            rotulo->setText(marcado);
+            rotulo->adjustSize();
+            EXPECT_GE(rotulo->sizeHint().width(), rotulo->fontMetrics().horizontalAdvance(marcado));
+        }
+    }
+    EXPECT_GE(vistos, 20);
+}
+
+} // namespace
