@@ -12,20 +12,6 @@
 
 namespace plataforma {
 
-namespace {
-
-// A library's message, put in parentheses inside a sentence of ours: without the full stop
-// that some of them end in.
-QString causa(QString texto) {
-    texto = texto.trimmed();
-    while (texto.endsWith(QLatin1Char('.'))) {
-        texto.chop(1);
-    }
-    return texto;
-}
-
-} // namespace
-
 QImage carregaBitmap(const QString& caminho) {
     QFileInfo info(caminho);
     if (caminho.trimmed().isEmpty() || !info.isFile()) {
@@ -36,7 +22,7 @@ QImage carregaBitmap(const QString& caminho) {
     QImage imagem = leitor.read();
     if (imagem.isNull()) {
         throw ErroImagem(QStringLiteral("\"%1\" is not a valid bitmap (%2).")
-                             .arg(caminho, causa(leitor.errorString())));
+                             .arg(caminho, causaDaBiblioteca(leitor.errorString())));
     }
     return imagem;
 }
@@ -78,7 +64,7 @@ QByteArray bytesBitmap(const QImage& imagem) {
     QImageWriter escritor(&buffer, "bmp");
     if (!escritor.write(comSobrasZeradas(imagem))) {
         throw ErroImagem(QStringLiteral("Cannot make a bitmap of the picture (%1).")
-                             .arg(causa(escritor.errorString())));
+                             .arg(causaDaBiblioteca(escritor.errorString())));
     }
     return bytes;
 }

@@ -37,4 +37,14 @@ public:
     using Erro::Erro;
 };
 
+// A library's message, put in parentheses inside a sentence of ours: without the full stop
+// that some of them end in.
+inline QString causaDaBiblioteca(QString texto) {
+    texto = texto.trimmed();
+    while (texto.endsWith(QLatin1Char('.'))) {
+        texto.chop(1);
+    }
+    return texto;
+}
+
 } // namespace plataforma

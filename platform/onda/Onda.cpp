@@ -54,16 +54,6 @@ sf_count_t posicaoMemoria(void* dados) {
     return static_cast<Memoria*>(dados)->posicao;
 }
 
-// A library's message, put in parentheses inside a sentence of ours: without the full stop
-// that some of them end in.
-QString causa(QString texto) {
-    texto = texto.trimmed();
-    while (texto.endsWith(QLatin1Char('.'))) {
-        texto.chop(1);
-    }
-    return texto;
-}
-
 // Throws unless libsndfile takes the bytes for a wave file whose sound data it can read.
 void validaWave(const QString& caminho, const QByteArray& bytes) {
     SF_VIRTUAL_IO io{tamanhoMemoria, buscaMemoria, leMemoria, escreveMemoria, posicaoMemoria};
@@ -71,8 +61,9 @@ void validaWave(const QString& caminho, const QByteArray& bytes) {
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &memoria);
     if (sf == nullptr) {
-        throw ErroWave(QStringLiteral("\"%1\" is not a wave file (%2).")
-                           .arg(caminho, causa(QString::fromUtf8(sf_strerror(nullptr)))));
+        throw ErroWave(
+            QStringLiteral("\"%1\" is not a wave file (%2).")
+                .arg(caminho, causaDaBiblioteca(QString::fromUtf8(sf_strerror(nullptr)))));
     }
     int tipo = info.format & SF_FORMAT_TYPEMASK;
     if (tipo != SF_FORMAT_WAV && tipo != SF_FORMAT_WAVEX) {
@@ -115,14 +106,14 @@ void Onda::abre(const QString& caminho) {
     }
     QFile origem(caminho);
     if (!origem.open(QIODevice::ReadOnly)) {
-        throw ErroWave(
-            QStringLiteral("Cannot open \"%1\" (%2).").arg(caminho, causa(origem.errorString())));
+        throw ErroWave(QStringLiteral("Cannot open \"%1\" (%2).")
+                           .arg(caminho, causaDaBiblioteca(origem.errorString())));
     }
     auto novos = std::make_unique<Dados>();
     novos->bytes = origem.readAll();
     if (origem.error() != QFileDevice::NoError) {
-        throw ErroWave(
-            QStringLiteral("Cannot read \"%1\" (%2).").arg(caminho, causa(origem.errorString())));
+        throw ErroWave(QStringLiteral("Cannot read \"%1\" (%2).")
+                           .arg(caminho, causaDaBiblioteca(origem.errorString())));
     }
     validaWave(caminho, novos->bytes);
     dados = std::move(novos);
