@@ -1,5 +1,7 @@
 #include "tests/apoio/SemPrivilegio.h"
 
+#include "tests/apoio/PastaTemporaria.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -32,7 +34,7 @@ QString rodaSemPrivilegio(const std::function<QString()>& passo) {
     }
     if (filho == 0) {
         close(cano[0]);
-        if (geteuid() == 0 && !largaPrivilegios()) {
+        if (rodandoComoRoot() && !largaPrivilegios()) {
             _exit(3);
         }
         QString texto;
@@ -76,7 +78,7 @@ bool alcancaSemPrivilegio(const QString& pasta) {
 }
 
 void daAoUsuarioComum(const QString& caminho) {
-    if (geteuid() == 0) {
+    if (rodandoComoRoot()) {
         const QByteArray nativo = QFile::encodeName(caminho);
         if (lchown(nativo.constData(), kUsuarioComum, kGrupoComum) != 0) {
             qFatal("cannot give %s to the unprivileged user", nativo.constData());
