@@ -7,6 +7,8 @@
 #include "platform/janelas/TocadorSom.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
@@ -18,9 +20,15 @@ int main(int argc, char** argv) {
     globais.PastaPrograma = QCoreApplication::applicationDirPath() + QStringLiteral("/");
     plataforma::Mensageiro mensageiro;
     deckwright::EscolhasQt escolhas;
-    plataforma::TocadorQt tocador;
+    plataforma::TocadorSistema tocador;
 
     deckwright::JanelasEditor janelas(globais, mensageiro, escolhas, tocador);
     janelas.frmConfigurador.show();
-    return aplicacao.exec();
+    const int codigo = aplicacao.exec();
+    if (!tocador.encerra()) {
+        // The sound thread hangs on a stalled server: nothing may be torn down under it.
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    }
+    return codigo;
 }

@@ -9,6 +9,8 @@
 #include "platform/janelas/TocadorSom.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Quillon Memory Game"));
 
     plataforma::Mensageiro mensageiro;
-    plataforma::TocadorQt tocador;
+    plataforma::TocadorSistema tocador;
     // The one random generator, seeded from the clock at start-up.
     ludora::Globais globais(plataforma::Aleatorio::sementeDoRelogio());
     globais.PastaPrograma = QCoreApplication::applicationDirPath() + QStringLiteral("/");
@@ -29,5 +31,11 @@ int main(int argc, char** argv) {
     Form1.defineDialogos(&frmEscolhe, &frmOpcoes, &frmImporta);
 
     Form1.show();
-    return aplicacao.exec();
+    const int codigo = aplicacao.exec();
+    if (!tocador.encerra()) {
+        // The sound thread hangs on a stalled server: nothing may be torn down under it.
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    }
+    return codigo;
 }

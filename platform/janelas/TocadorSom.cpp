@@ -1,11 +1,28 @@
 #include "platform/janelas/TocadorSom.h"
 
+#include "platform/som/SaidaPulse.h"
+
+#include <QCoreApplication>
+
 namespace plataforma {
 
-TocadorQt::TocadorQt() : tocador(saida, QStringLiteral(":/plataforma/padrao.wav")) {}
+TocadorSistema::TocadorSistema()
+    : tocador(
+          []() -> std::unique_ptr<SaidaSom> {
+              auto saida = std::make_unique<SaidaPulse>(QCoreApplication::applicationName());
+              if (!saida->valida()) {
+                  return nullptr;
+              }
+              return saida;
+          },
+          QStringLiteral(":/plataforma/padrao.wav")) {}
 
-void TocadorQt::toca(const QString& caminho) {
+void TocadorSistema::toca(const QString& caminho) {
     tocador.toca(caminho);
+}
+
+bool TocadorSistema::encerra() {
+    return tocador.encerra();
 }
 
 } // namespace plataforma

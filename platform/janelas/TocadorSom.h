@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/som/SaidaQt.h"
 #include "platform/som/Tocador.h"
 
 namespace plataforma {
 
-// The programs' player: the sound card as output, the default sound from the platform's
+// The programs' player: the sound server as output, the default sound from the platform's
 // resources.
-class TocadorQt : public TocadorSom {
+class TocadorSistema : public TocadorSom {
 public:
-    TocadorQt();
+    TocadorSistema();
     void toca(const QString& caminho) override;
+    // Ends the player's thread; false when it was left behind (see Tocador::encerra).
+    bool encerra();
 
 private:
-    SaidaQt saida;
     Tocador tocador;
 };
 

@@ -4,17 +4,17 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <sndfile.h>
-#include <vector>
 
 namespace plataforma {
 
 namespace {
 
 constexpr sf_count_t quadrosPorBloco = 1024;
+// Beyond this, a rate is no sound but a damaged header.
+constexpr int fatorMaximo = 1024;
 
 // libsndfile reads through a Qt file, so a resource opens as a file on disk does.
 sf_count_t tamanhoQt(void* dados) {
@@ -46,46 +46,95 @@ sf_count_t posicaoQt(void* dados) {
     return static_cast<QIODevice*>(dados)->pos();
 }
 
-// A float wave may hold anything, NaN included.
+// A float wave may hold anything, NaN included; an output takes -1..1.
 float limita(float v) {
     return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
 }
 
-bool produz(const QAudioFormat& formato) {
-    switch (formato.sampleFormat()) {
-    case QAudioFormat::UInt8:
-    case QAudioFormat::Int16:
-    case QAudioFormat::Int32:
-    case QAudioFormat::Float:
-        break;
+TipoAmostra tipoSemPerda(int formato) {
+    switch (formato & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+        return TipoAmostra::Int32;
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+        return TipoAmostra::Float;
     default:
-        return false;
+        // 8 and 16 bits and every codec of a wave file decode to 16 bits.
+        return TipoAmostra::Int16;
     }
-    return formato.channelCount() >= 1 && formato.channelCount() <= 32 &&
-           formato.sampleRate() >= 1000 && formato.sampleRate() <= 768000;
 }
 
-void escreveAmostra(char* destino, QAudioFormat::SampleFormat tipo, float v) {
-    switch (tipo) {
-    case QAudioFormat::UInt8: {
-        const auto a = static_cast<quint8>(std::lround(128.0f + v * 127.0f));
-        std::memcpy(destino, &a, sizeof a);
-        break;
+// The positions of WAVE_FORMAT_EXTENSIBLE's channel mask, bit by bit.
+constexpr int posicoesDaMascara[] = {
+    SF_CHANNEL_MAP_FRONT_LEFT,
+    SF_CHANNEL_MAP_FRONT_RIGHT,
+    SF_CHANNEL_MAP_FRONT_CENTER,
+    SF_CHANNEL_MAP_LFE,
+    SF_CHANNEL_MAP_REAR_LEFT,
+    SF_CHANNEL_MAP_REAR_RIGHT,
+    SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER,
+    SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER,
+    SF_CHANNEL_MAP_REAR_CENTER,
+    SF_CHANNEL_MAP_SIDE_LEFT,
+    SF_CHANNEL_MAP_SIDE_RIGHT,
+    SF_CHANNEL_MAP_TOP_CENTER,
+    SF_CHANNEL_MAP_TOP_FRONT_LEFT,
+    SF_CHANNEL_MAP_TOP_FRONT_CENTER,
+    SF_CHANNEL_MAP_TOP_FRONT_RIGHT,
+    SF_CHANNEL_MAP_TOP_REAR_LEFT,
+    SF_CHANNEL_MAP_TOP_REAR_CENTER,
+    SF_CHANNEL_MAP_TOP_REAR_RIGHT,
+};
+
+quint32 numero(const QByteArray& bytes, int em, int tamanho, bool grandeFim) {
+    quint32 v = 0;
+    for (int i = 0; i < tamanho; ++i) {
+        const auto b = static_cast<quint8>(bytes[em + (grandeFim ? i : tamanho - 1 - i)]);
+        v = (v << 8) | b;
     }
-    case QAudioFormat::Int16: {
-        const auto a = static_cast<qint16>(std::lround(v * 32767.0f));
-        std::memcpy(destino, &a, sizeof a);
-        break;
+    return v;
+}
+
+// The channel mask of an extensible wave's format chunk, read here since libsndfile does
+// not hand it on; 0 when the file has none. Looks at a few chunks only.
+quint32 mascaraDeCanais(QIODevice& arquivo) {
+    const QByteArray cabecalho = arquivo.read(12);
+    quint32 mascara = 0;
+    if (cabecalho.size() == 12 && (cabecalho.startsWith("RIFF") || cabecalho.startsWith("RIFX"))) {
+        const bool grandeFim = cabecalho.startsWith("RIFX");
+        qint64 em = 12;
+        for (int pedaco = 0; pedaco < 16 && arquivo.seek(em); ++pedaco) {
+            const QByteArray h = arquivo.read(8);
+            if (h.size() < 8) {
+                break;
+            }
+            const quint32 tamanho = numero(h, 4, 4, grandeFim);
+            if (h.startsWith("fmt ")) {
+                const QByteArray fmt = arquivo.read(std::min<quint32>(tamanho, 24));
+                if (fmt.size() >= 24 && numero(fmt, 0, 2, grandeFim) == 0xfffe) {
+                    mascara = numero(fmt, 20, 4, grandeFim);
+                }
+                break;
+            }
+            em += 8 + static_cast<qint64>(tamanho) + (tamanho & 1);
+        }
     }
-    case QAudioFormat::Int32: {
-        const auto a = static_cast<qint32>(std::lround(static_cast<double>(v) * 2147483647.0));
-        std::memcpy(destino, &a, sizeof a);
-        break;
+    arquivo.seek(0);
+    return mascara;
+}
+
+// One position a channel, in the mask's order; channels past its bits are unnamed.
+std::vector<int> mapaDaMascara(quint32 mascara, int canais) {
+    std::vector<int> mapa;
+    for (size_t bit = 0;
+         bit < std::size(posicoesDaMascara) && static_cast<int>(mapa.size()) < canais; ++bit) {
+        if ((mascara >> bit) & 1U) {
+            mapa.push_back(posicoesDaMascara[bit]);
+        }
     }
-    default:
-        std::memcpy(destino, &v, sizeof v);
-        break;
-    }
+    mapa.resize(static_cast<size_t>(canais), SF_CHANNEL_MAP_INVALID);
+    return mapa;
 }
 
 } // namespace
@@ -95,83 +144,72 @@ struct FonteSom::Estado {
     SF_VIRTUAL_IO io{tamanhoQt, buscaQt, leQt, escreveQt, posicaoQt};
     SNDFILE* sf = nullptr;
     SF_INFO info{};
-    int canais = 1;               // after mixing down: one or two
-    std::vector<float> bloco;     // one block as read, in the file's channels
-    std::vector<float> pendentes; // mixed frames not given out yet
-    bool fimArquivo = false;
-    QAudioFormat saida;
-    double passo = 1;      // input frames per output frame
-    double posicao = 0;    // of the next output frame, in pendentes
-    qint64 entregues = 0;  // output frames given
-    qint64 prometidos = 0; // output frames the header tells of
-    std::atomic<qint64> restantes{0};
+    FormatoSom saida;
+    // Input frames averaged into one output frame; above 1 only for a rate beyond the limit.
+    int fator = 1;
+    // Through floats whenever the samples are clamped, averaged or channels dropped.
+    bool porFloat = false;
+    std::vector<float> entrada;
+    std::vector<char> bloco; // decoded, in the output format
+    size_t lidosDoBloco = 0;
+    bool fim = false;
 
     ~Estado() {
         if (sf != nullptr) {
             sf_close(sf);
         }
     }
-    qint64 quadrosPendentes() const { return static_cast<qint64>(pendentes.size()) / canais; }
     bool leBloco();
-    void descarta(qint64 quadros);
-    void atualizaRestantes();
-    float valor(const float* quadro, int canal, int canaisSaida) const;
 };
 
+// Decodes the next block into `bloco`; false at the end of the sound.
 bool FonteSom::Estado::leBloco() {
-    if (fimArquivo) {
+    bloco.clear();
+    lidosDoBloco = 0;
+    if (fim) {
         return false;
     }
-    const sf_count_t lidos = sf_readf_float(sf, bloco.data(), quadrosPorBloco);
-    // libsndfile fills the block unless the sound data ended, or can be read no further.
-    fimArquivo = lidos < quadrosPorBloco;
-    const int entrada = info.channels;
-    for (sf_count_t q = 0; q < lidos; ++q) {
-        const float* quadro = bloco.data() + q * entrada;
-        if (entrada <= 2) {
-            for (int c = 0; c < entrada; ++c) {
-                pendentes.push_back(limita(quadro[c]));
-            }
-        } else {
+    const int canaisArquivo = info.channels;
+    sf_count_t quadros = 0;
+    if (!porFloat) {
+        bloco.resize(static_cast<size_t>(quadrosPorBloco * saida.bytesPorQuadro()));
+        quadros = saida.tipo == TipoAmostra::Int16
+                      ? sf_readf_short(sf, reinterpret_cast<short*>(bloco.data()), quadrosPorBloco)
+                      : sf_readf_int(sf, reinterpret_cast<int*>(bloco.data()), quadrosPorBloco);
+        // libsndfile fills the block unless the sound data ended, or can be read no further.
+        fim = quadros < quadrosPorBloco;
+        bloco.resize(
+            static_cast<size_t>(std::max<sf_count_t>(quadros, 0) * saida.bytesPorQuadro()));
+        return !bloco.empty();
+    }
+    const sf_count_t pedidos = static_cast<sf_count_t>(entrada.size()) / canaisArquivo;
+    const sf_count_t lidos = sf_readf_float(sf, entrada.data(), pedidos);
+    fim = lidos < pedidos;
+    if (lidos <= 0) {
+        return false;
+    }
+    quadros = (lidos + fator - 1) / fator;
+    bloco.resize(static_cast<size_t>(quadros * saida.bytesPorQuadro()));
+    auto* destino = reinterpret_cast<float*>(bloco.data());
+    for (sf_count_t q = 0; q < quadros; ++q) {
+        const sf_count_t primeiro = q * fator;
+        const sf_count_t juntos = std::min<sf_count_t>(fator, lidos - primeiro);
+        for (int c = 0; c < saida.canais; ++c) {
             float soma = 0;
-            for (int c = 0; c < entrada; ++c) {
-                soma += limita(quadro[c]);
+            for (sf_count_t k = 0; k < juntos; ++k) {
+                soma += limita(entrada[static_cast<size_t>((primeiro + k) * canaisArquivo + c)]);
             }
-            pendentes.push_back(soma / static_cast<float>(entrada));
+            *destino++ = soma / static_cast<float>(juntos);
         }
     }
-    return lidos > 0;
-}
-
-void FonteSom::Estado::descarta(qint64 quadros) {
-    if (quadros <= 0) {
-        return;
-    }
-    pendentes.erase(pendentes.begin(), pendentes.begin() + quadros * canais);
-    posicao -= static_cast<double>(quadros);
-}
-
-void FonteSom::Estado::atualizaRestantes() {
-    const bool acabou = fimArquivo && static_cast<qint64>(posicao) >= quadrosPendentes();
-    // A header may promise fewer frames than the file gives: until the end, something is left.
-    restantes = acabou ? 0 : std::max<qint64>(prometidos - entregues, 1) * saida.bytesPerFrame();
-}
-
-float FonteSom::Estado::valor(const float* quadro, int canal, int canaisSaida) const {
-    if (canais == 1) {
-        return quadro[0];
-    }
-    if (canaisSaida == 1 || canal >= 2) {
-        return (quadro[0] + quadro[1]) / 2;
-    }
-    return quadro[canal];
+    return true;
 }
 
 FonteSom::FonteSom(std::unique_ptr<Estado> estado) : e(std::move(estado)) {}
 
 FonteSom::~FonteSom() = default;
 
-std::unique_ptr<FonteSom> FonteSom::abre(const QString& caminho) {
+std::unique_ptr<FonteSom> FonteSom::abre(const QString& caminho, LimitesSom limites) {
     // A FIFO or a device would block the open or never end.
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile()) {
         return nullptr;
@@ -181,104 +219,61 @@ std::unique_ptr<FonteSom> FonteSom::abre(const QString& caminho) {
     if (!s->arquivo.open(QIODevice::ReadOnly)) {
         return nullptr;
     }
+    const quint32 mascara = mascaraDeCanais(s->arquivo);
     s->sf = sf_open_virtual(&s->io, SFM_READ, &s->info, &s->arquivo);
     if (s->sf == nullptr) {
         return nullptr;
     }
     const int tipo = s->info.format & SF_FORMAT_TYPEMASK;
     if ((tipo != SF_FORMAT_WAV && tipo != SF_FORMAT_WAVEX) || s->info.channels < 1 ||
-        s->info.samplerate < 1) {
+        s->info.samplerate < 1 || limites.taxaMaxima < 1 || limites.canaisMaximos < 1) {
         return nullptr;
     }
-    s->canais = s->info.channels <= 2 ? s->info.channels : 1;
-    s->bloco.resize(static_cast<size_t>(quadrosPorBloco * s->info.channels));
+    FormatoSom& f = s->saida;
+    f.tipo = tipoSemPerda(s->info.format);
+    f.canais = std::min(s->info.channels, limites.canaisMaximos);
+    s->fator = (s->info.samplerate - 1) / limites.taxaMaxima + 1;
+    f.taxa = s->info.samplerate / s->fator;
+    if (s->fator > fatorMaximo) {
+        return nullptr;
+    }
+    s->porFloat = f.tipo == TipoAmostra::Float || s->fator > 1 || f.canais < s->info.channels;
+    if (s->porFloat) {
+        f.tipo = TipoAmostra::Float;
+        // Whole groups of frames, about a block in all.
+        const sf_count_t grupos = std::max<sf_count_t>(quadrosPorBloco / s->fator, 1);
+        s->entrada.resize(static_cast<size_t>(grupos * s->fator * s->info.channels));
+    }
+    if (mascara != 0) {
+        f.mapa = mapaDaMascara(mascara, f.canais);
+    }
     if (!s->leBloco()) {
         return nullptr;
     }
-    std::unique_ptr<FonteSom> fonte(new FonteSom(std::move(s)));
-    fonte->convertePara(fonte->formatoProprio());
-    fonte->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    return fonte;
+    return std::unique_ptr<FonteSom>(new FonteSom(std::move(s)));
 }
 
-QAudioFormat FonteSom::formatoProprio() const {
-    QAudioFormat formato;
-    formato.setSampleRate(e->info.samplerate);
-    formato.setChannelCount(e->canais);
-    switch (e->info.format & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_PCM_24:
-    case SF_FORMAT_PCM_32:
-    case SF_FORMAT_FLOAT:
-    case SF_FORMAT_DOUBLE:
-        formato.setSampleFormat(QAudioFormat::Float);
-        break;
-    default:
-        formato.setSampleFormat(QAudioFormat::Int16);
-        break;
-    }
-    return formato;
-}
-
-bool FonteSom::convertePara(const QAudioFormat& formato) {
-    if (!produz(formato)) {
-        return false;
-    }
-    e->saida = formato;
-    e->passo = static_cast<double>(e->info.samplerate) / formato.sampleRate();
-    const double quadros = static_cast<double>(std::max<sf_count_t>(e->info.frames, 0));
-    e->prometidos = static_cast<qint64>(std::ceil(quadros / e->passo));
-    e->atualizaRestantes();
-    return true;
-}
-
-QAudioFormat FonteSom::formato() const {
+const FormatoSom& FonteSom::formato() const {
     return e->saida;
 }
 
-qint64 FonteSom::bytesAvailable() const {
-    return e->restantes + QIODevice::bytesAvailable();
-}
-
-qint64 FonteSom::size() const {
-    return e->prometidos * e->saida.bytesPerFrame();
-}
-
-// Linear interpolation between the two input frames around each output frame; at the same
-// rate every output frame is an input frame.
-qint64 FonteSom::readData(char* dados, qint64 maximo) {
+qint64 FonteSom::le(void* destino, qint64 quadros) {
     Estado& s = *e;
-    const int canaisSaida = s.saida.channelCount();
-    const int bytesAmostra = s.saida.bytesPerSample();
-    const QAudioFormat::SampleFormat tipo = s.saida.sampleFormat();
-    const qint64 pedidos = maximo / s.saida.bytesPerFrame();
-    char* destino = dados;
+    const auto bytesQuadro = static_cast<size_t>(s.saida.bytesPorQuadro());
+    auto* saida = static_cast<char*>(destino);
     qint64 feitos = 0;
-    while (feitos < pedidos) {
-        const auto i = static_cast<qint64>(s.posicao);
-        if (i + 1 >= s.quadrosPendentes() && !s.fimArquivo) {
-            s.descarta(std::min(i, s.quadrosPendentes()));
-            s.leBloco();
-            continue;
-        }
-        const qint64 pendentes = s.quadrosPendentes();
-        if (i >= pendentes) {
+    while (feitos < quadros) {
+        if (s.lidosDoBloco == s.bloco.size() && !s.leBloco()) {
             break;
         }
-        const float fracao = static_cast<float>(s.posicao - static_cast<double>(i));
-        const float* a = s.pendentes.data() + i * s.canais;
-        const float* b = i + 1 < pendentes ? a + s.canais : a;
-        for (int c = 0; c < canaisSaida; ++c) {
-            const float va = s.valor(a, c, canaisSaida);
-            const float vb = s.valor(b, c, canaisSaida);
-            escreveAmostra(destino, tipo, va + (vb - va) * fracao);
-            destino += bytesAmostra;
-        }
-        s.posicao += s.passo;
-        ++feitos;
+        const size_t disponiveis = (s.bloco.size() - s.lidosDoBloco) / bytesQuadro;
+        const size_t agora = std::min(disponiveis, static_cast<size_t>(quadros - feitos));
+        std::memcpy(saida, s.bloco.data() + s.lidosDoBloco, agora * bytesQuadro);
+        s.lidosDoBloco += agora * bytesQuadro;
+        saida += agora * bytesQuadro;
+        feitos += static_cast<qint64>(agora);
     }
-    s.entregues += feitos;
-    s.atualizaRestantes();
-    return destino - dados;
+    return feitos;
 }
 
 } // namespace plataforma

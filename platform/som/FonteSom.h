@@ -1,38 +1,48 @@
 #pragma once
 
-#include <QAudioFormat>
-#include <QIODevice>
 #include <QString>
+#include <climits>
 #include <memory>
+#include <vector>
 
 namespace plataforma {
 
-// The samples of a wave file, decoded by libsndfile as the output reads them and given in
-// the output's format: sample type, channel count and rate are converted on the way, and
-// more than two channels are mixed down. A long file starts at once and takes little memory.
-class FonteSom : public QIODevice {
+enum class TipoAmostra { Int16, Int32, Float };
+
+// The samples as the source gives them, interleaved, in the machine's byte order.
+struct FormatoSom {
+    int taxa = 0;
+    int canais = 0;
+    TipoAmostra tipo = TipoAmostra::Int16;
+    // The file's own channel positions (libsndfile's SF_CHANNEL_MAP_* values), one a
+    // channel, SF_CHANNEL_MAP_INVALID for a channel it does not name; empty when it names none.
+    std::vector<int> mapa;
+
+    int bytesPorAmostra() const { return tipo == TipoAmostra::Int16 ? 2 : 4; }
+    int bytesPorQuadro() const { return canais * bytesPorAmostra(); }
+};
+
+// What an output takes at most. A sound beyond it is brought within: the rate divided by a
+// whole number (the frames averaged), the channels past the last dropped.
+struct LimitesSom {
+    int taxaMaxima = INT_MAX;
+    int canaisMaximos = INT_MAX;
+};
+
+// The samples of a wave file, decoded by libsndfile as they are read, in the file's own
+// rate and channels and in the sample type that loses nothing of them. A long file starts
+// at once and takes little memory.
+class FonteSom {
 public:
     // Opens a wave file (a resource path as well) and decodes its first samples. Null when
-    // the file is missing, is no wave file libsndfile reads, or holds no sound to be read.
-    static std::unique_ptr<FonteSom> abre(const QString& caminho);
-    ~FonteSom() override;
+    // the file is missing or no regular file, is no wave file libsndfile reads, or holds no
+    // sound to be read.
+    static std::unique_ptr<FonteSom> abre(const QString& caminho, LimitesSom limites = {});
+    ~FonteSom();
 
-    // The file's own rate, its channels (more than two mixed down to one) and the sample
-    // type that loses nothing of them.
-    QAudioFormat formatoProprio() const;
-    // Gives the samples in this format from now on; false for one it cannot produce.
-    bool convertePara(const QAudioFormat& formato);
-    QAudioFormat formato() const;
-
-    bool isSequential() const override { return true; }
-    // May be asked from the output's own thread.
-    qint64 bytesAvailable() const override;
-    // All the bytes the file gives in the current format, as far as its header tells.
-    qint64 size() const override;
-
-protected:
-    qint64 readData(char* dados, qint64 maximo) override;
-    qint64 writeData(const char*, qint64) override { return -1; }
+    const FormatoSom& formato() const;
+    // Decodes up to `quadros` frames into `destino`; fewer only at the end of the sound.
+    qint64 le(void* destino, qint64 quadros);
 
 private:
     struct Estado;

@@ -1,31 +1,118 @@
 #include "platform/som/Tocador.h"
 
-#include "platform/som/FonteSom.h"
-
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace plataforma {
 
-Tocador::Tocador(SaidaSom& s, QString p) : saida(s), padrao(std::move(p)) {}
+struct Tocador::Nucleo {
+    std::mutex m;
+    std::condition_variable terminou;
+    std::optional<QString> pedido;
+    bool fim = false;
+    bool acabou = false;
+    // Made by the caller, used and destroyed by the thread alone, but for acorda().
+    std::unique_ptr<SaidaSom> saida;
+    std::thread fio;
 
-void Tocador::toca(const QString& caminho) {
-    saida.para();
-    if (!inicia(caminho)) {
-        inicia(padrao);
+    bool haNovidade() {
+        std::lock_guard<std::mutex> trava(m);
+        return fim || pedido.has_value();
     }
+};
+
+Tocador::Tocador(FazSaida f, QString p) : fazSaida(std::move(f)), padrao(std::move(p)) {}
+
+Tocador::~Tocador() {
+    encerra();
 }
 
-bool Tocador::inicia(const QString& caminho) {
-    std::unique_ptr<FonteSom> fonte = FonteSom::abre(caminho);
-    if (!fonte) {
-        return false;
+void Tocador::toca(const QString& caminho) {
+    if (!nucleo) {
+        if (!fazSaida) {
+            return;
+        }
+        auto n = std::make_shared<Nucleo>();
+        n->saida = std::exchange(fazSaida, nullptr)();
+        if (!n->saida) {
+            return;
+        }
+        n->fio = std::thread([n, p = padrao] { roda(n, p); });
+        nucleo = std::move(n);
     }
-    const QAudioFormat formato = saida.formatoAceito(fonte->formatoProprio());
-    if (!formato.isValid() || !fonte->convertePara(formato)) {
-        return false;
+    std::lock_guard<std::mutex> trava(nucleo->m);
+    nucleo->pedido = caminho;
+    nucleo->saida->acorda();
+}
+
+bool Tocador::encerra(std::chrono::milliseconds limite) {
+    fazSaida = nullptr;
+    if (!nucleo) {
+        return true;
     }
-    saida.inicia(std::move(fonte), formato);
-    return true;
+    std::unique_lock<std::mutex> trava(nucleo->m);
+    nucleo->fim = true;
+    if (nucleo->saida) {
+        nucleo->saida->acorda();
+    }
+    const bool acabou = nucleo->terminou.wait_for(trava, limite, [this] { return nucleo->acabou; });
+    trava.unlock();
+    if (acabou) {
+        nucleo->fio.join();
+    } else {
+        nucleo->fio.detach();
+    }
+    nucleo.reset();
+    return acabou;
+}
+
+void Tocador::roda(const std::shared_ptr<Nucleo>& n, const QString& padrao) {
+    SaidaSom& saida = *n->saida;
+    bool tocaPadrao = false;
+    for (;;) {
+        std::optional<QString> pedido;
+        {
+            std::lock_guard<std::mutex> trava(n->m);
+            if (n->fim) {
+                break;
+            }
+            pedido.swap(n->pedido);
+        }
+        try {
+            if (pedido) {
+                saida.para();
+                std::unique_ptr<FonteSom> fonte = FonteSom::abre(*pedido, saida.limites());
+                tocaPadrao = !fonte;
+                if (!fonte) {
+                    fonte = FonteSom::abre(padrao, saida.limites());
+                }
+                // A newer request came while this one was opened: it plays instead.
+                if (fonte && !n->haNovidade()) {
+                    saida.inicia(std::move(fonte));
+                }
+            } else if (saida.recusou()) {
+                if (!tocaPadrao) {
+                    tocaPadrao = true;
+                    if (auto fonte = FonteSom::abre(padrao, saida.limites())) {
+                        saida.inicia(std::move(fonte));
+                    }
+                }
+            } else {
+                saida.espera();
+            }
+        } catch (const std::exception&) {
+            // Out of memory for a sound: the sound stays silent, the program goes on.
+            saida.para();
+        }
+    }
+    std::lock_guard<std::mutex> trava(n->m);
+    n->saida.reset();
+    n->acabou = true;
+    n->terminou.notify_all();
 }
 
 } // namespace plataforma

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QAudioFormat>
-#include <QIODevice>
+#include "platform/som/FonteSom.h"
+
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace plataforma {
@@ -15,30 +17,48 @@ public:
     virtual void toca(const QString& caminho) = 0;
 };
 
-// Where the player's samples go: the sound card, or a stand-in.
+// Where the player's sounds go: the sound server, or a stand-in. Used by the player's own
+// thread only, but for acorda().
 class SaidaSom {
 public:
     virtual ~SaidaSom() = default;
-    // The wanted format when the output plays it, else one it plays instead; an invalid
-    // format when there is no output.
-    virtual QAudioFormat formatoAceito(const QAudioFormat& desejado) = 0;
-    // Stops the sound playing, if any.
+    // What a sound may be at most.
+    virtual LimitesSom limites() const = 0;
+    // Stops the sound playing, or the one waiting to start, at once.
     virtual void para() = 0;
-    // Starts a new sound that pulls its samples from the source, in a format formatoAceito gave.
-    virtual void inicia(std::unique_ptr<QIODevice> fonte, const QAudioFormat& formato) = 0;
+    // Starts a sound, as soon as the output can.
+    virtual void inicia(std::unique_ptr<FonteSom> fonte) = 0;
+    // True once for a sound the output refused after inicia().
+    virtual bool recusou() = 0;
+    // Handles the output's own events; returns when acorda() was called (before or during
+    // the wait) or a sound was refused.
+    virtual void espera() = 0;
+    // From any thread: ends the current or the next espera() at once.
+    virtual void acorda() = 0;
 };
 
-// Decodes with libsndfile and hands the samples to the output, converted to a format the
-// output accepted. Every request starts its sound.
+// Plays on a thread of its own, so that neither a file nor the output keeps the caller
+// waiting. The newest request wins: one that comes while an older one is still being
+// opened takes its place, and requests never pile up. The output is made on the first
+// request, not before.
 class Tocador : public TocadorSom {
 public:
-    Tocador(SaidaSom& saida, QString padrao);
+    using FazSaida = std::function<std::unique_ptr<SaidaSom>()>;
+    Tocador(FazSaida fazSaida, QString padrao);
+    // Ends the thread; see encerra().
+    ~Tocador() override;
     void toca(const QString& caminho) override;
+    // Asks the thread to end and waits for it at most `limite`; false when it did not end
+    // in time and was left behind (it ends by itself once it can).
+    bool encerra(std::chrono::milliseconds limite = std::chrono::milliseconds(150));
 
 private:
-    bool inicia(const QString& caminho);
-    SaidaSom& saida;
+    struct Nucleo;
+    // The thread's loop: the newest request first, then whatever the output has to do.
+    static void roda(const std::shared_ptr<Nucleo>& n, const QString& padrao);
+    FazSaida fazSaida;
     QString padrao;
+    std::shared_ptr<Nucleo> nucleo;
 };
 
 } // namespace plataforma

@@ -1,119 +1,79 @@
 // Plays sounds through the project's player and reports, for each request, the time from
-// the request to the first samples the sound card's sink pulls.
+// the request to the first samples the sound server takes.
 //
 //   mede-som PADRAO PAUSA_MS VEZES [ARQUIVO...]
 //
 // Plays the files in turn (the default sound PADRAO when none is given), VEZES requests
-// PAUSA_MS apart, and prints "play N MS" for each; "play N -" when a request was not pulled
-// before the next one.
-#include "platform/som/SaidaQt.h"
+// PAUSA_MS apart, and prints "play N MS" for each; "play N -" when the server took none of
+// its samples before the next request.
+#include "platform/som/SaidaPulse.h"
 #include "platform/som/Tocador.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QString>
 #include <QStringList>
-#include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
-#include <utility>
+#include <thread>
 #include <vector>
 
-namespace {
-
-// Hands the source's samples on and notes when the first were pulled.
-class Cronometrada : public QIODevice {
-public:
-    Cronometrada(std::unique_ptr<QIODevice> f, std::function<void()> aoPrimeiro)
-        : fonte(std::move(f)), primeiro(std::move(aoPrimeiro)) {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return fonte->bytesAvailable(); }
-    qint64 size() const override { return fonte->size(); }
-
-protected:
-    qint64 readData(char* dados, qint64 maximo) override {
-        const qint64 lidos = fonte->read(dados, maximo);
-        if (lidos > 0 && primeiro) {
-            std::exchange(primeiro, nullptr)();
-        }
-        return lidos;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    std::unique_ptr<QIODevice> fonte;
-    std::function<void()> primeiro;
-};
-
-class SaidaMedida : public plataforma::SaidaSom {
-public:
-    QAudioFormat formatoAceito(const QAudioFormat& desejado) override {
-        return placa.formatoAceito(desejado);
-    }
-    void para() override { placa.para(); }
-    void inicia(std::unique_ptr<QIODevice> fonte, const QAudioFormat& formato) override {
-        const int pedido = pedidos;
-        placa.inicia(
-            std::make_unique<Cronometrada>(
-                std::move(fonte), [this, pedido] { tempos[pedido] = relogio.nsecsElapsed(); }),
-            formato);
-    }
-
-    plataforma::SaidaQt placa;
-    QElapsedTimer relogio;
-    int pedidos = 0;
-    std::vector<qint64> inicios, tempos;
-};
-
-} // namespace
+using Relogio = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-    QCoreApplication aplicacao(argc, argv);
-    const QStringList argumentos = aplicacao.arguments();
-    if (argumentos.size() < 4) {
+    if (argc < 4) {
         std::fprintf(stderr, "usage: mede-som PADRAO PAUSA_MS VEZES [ARQUIVO...]\n");
         return 2;
     }
-    const QString padrao = argumentos[1];
-    const int pausa = argumentos[2].toInt();
-    const int vezes = argumentos[3].toInt();
-    QStringList arquivos = argumentos.mid(4);
+    const QString padrao = QString::fromLocal8Bit(argv[1]);
+    const int pausa = QString::fromLocal8Bit(argv[2]).toInt();
+    const int vezes = QString::fromLocal8Bit(argv[3]).toInt();
+    QStringList arquivos;
+    for (int i = 4; i < argc; ++i) {
+        arquivos.append(QString::fromLocal8Bit(argv[i]));
+    }
     if (arquivos.isEmpty()) {
         arquivos.append(padrao);
     }
 
-    SaidaMedida saida;
-    saida.inicios.assign(static_cast<size_t>(vezes), -1);
-    saida.tempos.assign(static_cast<size_t>(vezes), -1);
-    plataforma::Tocador tocador(saida, padrao);
-    saida.relogio.start();
-
-    QTimer pedido;
-    pedido.setInterval(pausa);
-    QObject::connect(&pedido, &QTimer::timeout, [&] {
-        if (saida.pedidos == vezes) {
-            pedido.stop();
-            QTimer::singleShot(pausa, &aplicacao, &QCoreApplication::quit);
-            return;
-        }
-        const int n = saida.pedidos;
-        saida.inicios[static_cast<size_t>(n)] = saida.relogio.nsecsElapsed();
-        tocador.toca(arquivos[n % arquivos.size()]);
-        ++saida.pedidos;
-    });
-    pedido.start();
-    aplicacao.exec();
+    // Written by the player's thread, read once it has ended.
+    std::vector<Relogio::time_point> inicios(static_cast<size_t>(vezes)), tempos(inicios.size());
+    std::vector<std::atomic<bool>> medidos(inicios.size());
+    std::atomic<int> atual{-1};
+    plataforma::Tocador tocador(
+        [&]() -> std::unique_ptr<plataforma::SaidaSom> {
+            auto saida = std::make_unique<plataforma::SaidaPulse>(QStringLiteral("mede-som"));
+            saida->aoComecar([&] {
+                const int n = atual;
+                if (n >= 0 && !medidos[static_cast<size_t>(n)].exchange(true)) {
+                    tempos[static_cast<size_t>(n)] = Relogio::now();
+                }
+            });
+            return saida;
+        },
+        padrao);
 
     for (int n = 0; n < vezes; ++n) {
-        const qint64 t = saida.tempos[static_cast<size_t>(n)];
-        if (t < 0) {
+        inicios[static_cast<size_t>(n)] = Relogio::now();
+        atual = n;
+        tocador.toca(arquivos[n % arquivos.size()]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pausa));
+    }
+    atual = -1;
+    if (!tocador.encerra(std::chrono::seconds(2))) {
+        std::fprintf(stderr, "mede-som: the player did not end\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+
+    for (int n = 0; n < vezes; ++n) {
+        const auto i = static_cast<size_t>(n);
+        if (!medidos[i]) {
             std::printf("play %d -\n", n + 1);
         } else {
-            std::printf("play %d %.2f\n", n + 1,
-                        static_cast<double>(t - saida.inicios[static_cast<size_t>(n)]) / 1e6);
+            const std::chrono::duration<double, std::milli> ms = tempos[i] - inicios[i];
+            std::printf("play %d %.2f\n", n + 1, ms.count());
         }
     }
     return 0;

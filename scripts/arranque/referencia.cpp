@@ -7,8 +7,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
 
-#include "platform/som/SaidaQt.h"
+#include "platform/som/SaidaPulse.h"
 #include "platform/som/Tocador.h"
 
 int main(int argc, char** argv) {
@@ -32,9 +33,11 @@ int main(int argc, char** argv) {
     janela.setCentralWidget(rotulo);
 
     // The game's default sound, copied beside the program by compara-arranque.
-    plataforma::SaidaQt saida;
-    plataforma::Tocador tocador(saida, QCoreApplication::applicationDirPath() +
-                                           QStringLiteral("/padrao.wav"));
+    plataforma::Tocador tocador(
+        [] {
+            return std::make_unique<plataforma::SaidaPulse>(QCoreApplication::applicationName());
+        },
+        QCoreApplication::applicationDirPath() + QStringLiteral("/padrao.wav"));
 
     // The game's client area under the menu bar.
     janela.setFixedSize(704, 509 + janela.menuBar()->sizeHint().height());

@@ -1,133 +1,70 @@
 #include "platform/som/FonteSom.h"
 #include "platform/som/Tocador.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/platform/Tons.h"
 
 #include <QFile>
-#include <QStringList>
-#include <algorithm>
+#include <QString>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <optional>
+#include <limits>
+#include <mutex>
 #include <sndfile.h>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 using namespace plataforma;
+using apoio::escreveTom;
+using apoio::tom;
+using Relogio = std::chrono::steady_clock;
 
 namespace {
 
 constexpr double tomCarta = 440;
 constexpr double tomPadrao = 1000;
 
-QAudioFormat formato(int taxa, int canais, QAudioFormat::SampleFormat tipo) {
-    QAudioFormat f;
-    f.setSampleRate(taxa);
-    f.setChannelCount(canais);
-    f.setSampleFormat(tipo);
-    return f;
+float valor(const char* p, TipoAmostra tipo) {
+    switch (tipo) {
+    case TipoAmostra::Int16: {
+        qint16 v;
+        std::memcpy(&v, p, sizeof v);
+        return static_cast<float>(v) / 32768.0f;
+    }
+    case TipoAmostra::Int32: {
+        qint32 v;
+        std::memcpy(&v, p, sizeof v);
+        return static_cast<float>(static_cast<double>(v) / 2147483648.0);
+    }
+    case TipoAmostra::Float:
+        break;
+    }
+    float v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-// A sine of the same pitch in every channel, written by libsndfile in the given format.
-void escreveTom(const QString& caminho, int tipo, int canais, int taxa, int quadros,
-                double hz = tomCarta) {
-    SF_INFO info{};
-    info.samplerate = taxa;
-    info.channels = canais;
-    info.format = tipo;
-    SNDFILE* sf = sf_open(QFile::encodeName(caminho).constData(), SFM_WRITE, &info);
-    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
-    std::vector<double> dados(static_cast<size_t>(quadros * canais));
-    for (int q = 0; q < quadros; ++q) {
-        for (int c = 0; c < canais; ++c) {
-            dados[static_cast<size_t>(q * canais + c)] = 0.5 * std::sin(2 * M_PI * hz * q / taxa);
+// Reads the whole source the way the output does, a few hundred frames at a time, and gives
+// its samples channel by channel, scaled to -1..1.
+std::vector<std::vector<float>> leTudo(FonteSom& fonte) {
+    const FormatoSom& f = fonte.formato();
+    std::vector<char> bloco(static_cast<size_t>(333 * f.bytesPorQuadro()));
+    std::vector<std::vector<float>> canais(static_cast<size_t>(f.canais));
+    for (qint64 n; (n = fonte.le(bloco.data(), 333)) > 0;) {
+        const char* p = bloco.data();
+        for (qint64 q = 0; q < n; ++q) {
+            for (auto& canal : canais) {
+                canal.push_back(valor(p, f.tipo));
+                p += f.bytesPorAmostra();
+            }
         }
     }
-    ASSERT_EQ(sf_writef_double(sf, dados.data(), quadros), quadros);
-    sf_close(sf);
-}
-
-// Reads the whole source the way the output does, a few kilobytes at a time, and gives its
-// samples channel by channel.
-std::vector<std::vector<float>> leTudo(QIODevice& fonte, const QAudioFormat& f) {
-    QByteArray bytes;
-    char bloco[4000];
-    for (qint64 n; (n = fonte.read(bloco, sizeof bloco)) > 0;) {
-        bytes.append(bloco, n);
-    }
-    EXPECT_TRUE(fonte.atEnd());
-    EXPECT_EQ(bytes.size() % f.bytesPerFrame(), 0);
-    std::vector<std::vector<float>> canais(static_cast<size_t>(f.channelCount()));
-    const int quadros = static_cast<int>(bytes.size()) / f.bytesPerFrame();
-    const char* p = bytes.constData();
-    for (int q = 0; q < quadros; ++q) {
-        for (auto& canal : canais) {
-            canal.push_back(f.normalizedSampleValue(p));
-            p += f.bytesPerSample();
-        }
-    }
+    EXPECT_EQ(fonte.le(bloco.data(), 333), 0);
     return canais;
 }
-
-// Pitch from the median time of ten periods, each from rise to rise through the middle, so
-// that neither quantisation noise nor a codec's ringing after the end counts.
-double tom(const std::vector<float>& amostras, int taxa) {
-    constexpr size_t periodos = 10;
-    std::vector<size_t> subidas;
-    bool embaixo = false;
-    for (size_t i = 0; i < amostras.size(); ++i) {
-        if (amostras[i] < -0.1f) {
-            embaixo = true;
-        } else if (amostras[i] > 0.1f && embaixo) {
-            embaixo = false;
-            subidas.push_back(i);
-        }
-    }
-    std::vector<size_t> duracoes;
-    for (size_t i = periodos; i < subidas.size(); ++i) {
-        duracoes.push_back(subidas[i] - subidas[i - periodos]);
-    }
-    if (duracoes.empty()) {
-        return 0;
-    }
-    std::nth_element(duracoes.begin(), duracoes.begin() + duracoes.size() / 2, duracoes.end());
-    return static_cast<double>(taxa * periodos) / duracoes[duracoes.size() / 2];
-}
-
-// Stands in for the sound card: accepts what it is asked, or one format only, or nothing.
-class SaidaFalsa : public SaidaSom {
-public:
-    std::optional<QAudioFormat> unico;
-    bool nenhuma = false;
-    QStringList eventos;
-    std::vector<QAudioFormat> aceitos, iniciados;
-    std::unique_ptr<QIODevice> tocando;
-
-    QAudioFormat formatoAceito(const QAudioFormat& desejado) override {
-        aceitos.push_back(nenhuma ? QAudioFormat() : unico ? *unico : desejado);
-        return aceitos.back();
-    }
-    void para() override {
-        eventos.append(QStringLiteral("para"));
-        tocando.reset();
-    }
-    void inicia(std::unique_ptr<QIODevice> fonte, const QAudioFormat& f) override {
-        eventos.append(QStringLiteral("inicia"));
-        iniciados.push_back(f);
-        tocando = std::move(fonte);
-    }
-};
-
-class Som : public ::testing::Test {
-protected:
-    void SetUp() override {
-        escreveTom(pasta.em("padrao.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 4410,
-                   tomPadrao);
-    }
-    apoio::PastaTemporaria pasta;
-    SaidaFalsa saida;
-    Tocador tocador{saida, pasta.em("padrao.wav")};
-};
 
 constexpr int soCabecalho = -1;
 
@@ -138,62 +75,91 @@ struct Caso {
     int canais;
     int taxa;
     int quadros;
+    TipoAmostra amostra;
     // Keeps this many bytes (soCabecalho: the header, up to the sound data); 0 keeps all.
     int corte = 0;
     // Bytes written over the file at an offset (a negative one: into the sound data).
     int remendoEm = 0;
     QByteArray remendo = {};
-    // What plays: the file's tone (and how many frames of it), the default, or anything.
-    enum { Tom, Padrao, Algo } toca = Tom;
-    int quadrosTocados = -1;
+    // What comes out: the file's tone (and how many frames of it), anything, or nothing.
+    enum { Tom, Algo, Nada } sai = Tom;
+    int quadrosLidos = -1;
 };
 
 const Caso casos[] = {
-    {"8-bit unsigned", SF_FORMAT_PCM_U8, 1, 22050, 11025},
-    {"16-bit PCM", SF_FORMAT_PCM_16, 1, 22050, 11025},
-    {"24-bit PCM", SF_FORMAT_PCM_24, 1, 22050, 11025},
-    {"32-bit PCM", SF_FORMAT_PCM_32, 1, 22050, 11025},
-    {"float", SF_FORMAT_FLOAT, 1, 22050, 11025},
-    {"u-law", SF_FORMAT_ULAW, 1, 22050, 11025},
-    {"A-law", SF_FORMAT_ALAW, 1, 22050, 11025},
-    {"IMA ADPCM", SF_FORMAT_IMA_ADPCM, 1, 22050, 11025},
-    {"MS ADPCM", SF_FORMAT_MS_ADPCM, 1, 22050, 11025},
-    {"GSM 6.10", SF_FORMAT_GSM610, 1, 8000, 8000},
-    {"RIFX big-endian", SF_FORMAT_PCM_16 | SF_ENDIAN_BIG, 1, 22050, 11025},
-    {"stereo", SF_FORMAT_PCM_16, 2, 44100, 22050},
-    {"six channels", SF_FORMAT_PCM_16, 6, 48000, 24000},
-    {"8 kHz", SF_FORMAT_PCM_16, 1, 8000, 4000},
-    {"96 kHz", SF_FORMAT_FLOAT, 2, 96000, 48000},
-    {"cut short", SF_FORMAT_PCM_16, 1, 22050, 22050, 20000, 0, {}, Caso::Tom, (20000 - 44) / 2},
-    {"IMA ADPCM cut short", SF_FORMAT_IMA_ADPCM, 1, 22050, 22050, 5000, 0, {}, Caso::Algo},
-    {"header alone", SF_FORMAT_PCM_16, 1, 22050, 22050, soCabecalho, 0, {}, Caso::Padrao},
-    {"MS ADPCM data garbled", SF_FORMAT_MS_ADPCM, 1, 22050, 11025, 0, -1, QByteArray(3000, '\xa7'),
+    {"8-bit unsigned", SF_FORMAT_PCM_U8, 1, 22050, 11025, TipoAmostra::Int16},
+    {"16-bit PCM", SF_FORMAT_PCM_16, 1, 22050, 11025, TipoAmostra::Int16},
+    {"24-bit PCM", SF_FORMAT_PCM_24, 1, 22050, 11025, TipoAmostra::Int32},
+    {"32-bit PCM", SF_FORMAT_PCM_32, 1, 22050, 11025, TipoAmostra::Int32},
+    {"float", SF_FORMAT_FLOAT, 1, 22050, 11025, TipoAmostra::Float},
+    {"double", SF_FORMAT_DOUBLE, 1, 22050, 11025, TipoAmostra::Float},
+    {"u-law", SF_FORMAT_ULAW, 1, 22050, 11025, TipoAmostra::Int16},
+    {"A-law", SF_FORMAT_ALAW, 1, 22050, 11025, TipoAmostra::Int16},
+    {"IMA ADPCM", SF_FORMAT_IMA_ADPCM, 1, 22050, 11025, TipoAmostra::Int16},
+    {"MS ADPCM", SF_FORMAT_MS_ADPCM, 1, 22050, 11025, TipoAmostra::Int16},
+    {"GSM 6.10", SF_FORMAT_GSM610, 1, 8000, 8000, TipoAmostra::Int16},
+    {"RIFX big-endian", SF_FORMAT_PCM_16 | SF_ENDIAN_BIG, 1, 22050, 11025, TipoAmostra::Int16},
+    {"WAVEX", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 2, 22050, 11025, TipoAmostra::Int16},
+    {"stereo", SF_FORMAT_PCM_16, 2, 44100, 22050, TipoAmostra::Int16},
+    {"six channels", SF_FORMAT_PCM_16, 6, 48000, 24000, TipoAmostra::Int16},
+    {"800 Hz", SF_FORMAT_PCM_16, 1, 800, 800, TipoAmostra::Int16},
+    {"96 kHz", SF_FORMAT_FLOAT, 2, 96000, 48000, TipoAmostra::Float},
+    {"cut short",
+     SF_FORMAT_PCM_16,
+     1,
+     22050,
+     22050,
+     TipoAmostra::Int16,
+     20000,
+     0,
+     {},
+     Caso::Tom,
+     (20000 - 44) / 2},
+    {"IMA ADPCM cut short",
+     SF_FORMAT_IMA_ADPCM,
+     1,
+     22050,
+     22050,
+     TipoAmostra::Int16,
+     5000,
+     0,
+     {},
      Caso::Algo},
-    {"no channels", SF_FORMAT_PCM_16, 1, 22050, 11025, 0, 22, QByteArray(2, '\0'), Caso::Padrao},
-    {"rate 0", SF_FORMAT_PCM_16, 1, 22050, 11025, 0, 24, QByteArray(4, '\0'), Caso::Padrao},
+    {"header alone",
+     SF_FORMAT_PCM_16,
+     1,
+     22050,
+     22050,
+     TipoAmostra::Int16,
+     soCabecalho,
+     0,
+     {},
+     Caso::Nada},
+    {"MS ADPCM data garbled", SF_FORMAT_MS_ADPCM, 1, 22050, 11025, TipoAmostra::Int16, 0, -1,
+     QByteArray(3000, '\xa7'), Caso::Algo},
+    {"no channels", SF_FORMAT_PCM_16, 1, 22050, 11025, TipoAmostra::Int16, 0, 22,
+     QByteArray(2, '\0'), Caso::Nada},
+    {"rate 0", SF_FORMAT_PCM_16, 1, 22050, 11025, TipoAmostra::Int16, 0, 24, QByteArray(4, '\0'),
+     Caso::Nada},
     {"AIFF, not a wave",
      SF_FORMAT_AIFF | SF_FORMAT_PCM_16,
      1,
      22050,
      11025,
+     TipoAmostra::Int16,
      0,
      0,
      {},
-     Caso::Padrao},
+     Caso::Nada},
 };
 
-// Every case as asked, and to outputs that take one format only.
-const std::optional<QAudioFormat> saidas[] = {
-    std::nullopt,
-    formato(48000, 2, QAudioFormat::Int16),
-    formato(11025, 1, QAudioFormat::UInt8),
-    formato(44100, 2, QAudioFormat::Int32),
-    formato(32000, 1, QAudioFormat::Float),
-};
+// Each case as it is, and to an output that takes at most 8 kHz and one channel.
+const LimitesSom limitesDeSaida[] = {{}, {8000, 1}};
 
 QByteArray ondaDoCaso(const apoio::PastaTemporaria& pasta, const Caso& c) {
     const int tipo = (c.tipo & SF_FORMAT_TYPEMASK) != 0 ? c.tipo : SF_FORMAT_WAV | c.tipo;
-    escreveTom(pasta.em("inteira.wav"), tipo, c.canais, c.taxa, c.quadros);
+    escreveTom(pasta.em("inteira.wav"), tipo, c.canais, c.taxa, c.quadros,
+               c.taxa < 2000 ? 50 : tomCarta);
     QByteArray bytes = pasta.le("inteira.wav");
     const int dados = static_cast<int>(bytes.indexOf("data")) + 8;
     if (c.corte != 0) {
@@ -205,114 +171,179 @@ QByteArray ondaDoCaso(const apoio::PastaTemporaria& pasta, const Caso& c) {
     return bytes;
 }
 
+// One float per sample in a wave of the given format.
+void escreveAmostras(const QString& caminho, int tipo, int taxa,
+                     const std::vector<std::vector<float>>& canais) {
+    SF_INFO info{};
+    info.samplerate = taxa;
+    info.channels = static_cast<int>(canais.size());
+    info.format = SF_FORMAT_WAV | tipo;
+    SNDFILE* sf = sf_open(QFile::encodeName(caminho).constData(), SFM_WRITE, &info);
+    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
+    // Over-range samples reach the file as they are.
+    sf_command(sf, SFC_SET_CLIPPING, nullptr, SF_FALSE);
+    std::vector<float> dados;
+    for (size_t q = 0; q < canais[0].size(); ++q) {
+        for (const auto& canal : canais) {
+            dados.push_back(canal[q]);
+        }
+    }
+    const auto quadros = static_cast<sf_count_t>(canais[0].size());
+    ASSERT_EQ(sf_writef_float(sf, dados.data(), quadros), quadros);
+    sf_close(sf);
+}
+
 } // namespace
 
-// What libsndfile reads plays, whatever its encoding or layout, in the format the output
-// took; what it cannot read plays the default sound. Nothing crashes or hangs.
-TEST_F(Som, CadaOndaTocaSeuTomNoFormatoQueASaidaAceitouOuOPadrao) {
+// What libsndfile reads comes out in the file's own rate and channels, in a sample type that
+// loses nothing, at its pitch; brought within an output's limits, it keeps its pitch. What
+// cannot be read does not open. Nothing crashes or hangs.
+TEST(FonteSom, CadaOndaSaiNoSeuFormatoESeuTomOuNaoAbre) {
+    apoio::PastaTemporaria pasta;
     for (const Caso& c : casos) {
         pasta.escreve("carta.wav", ondaDoCaso(pasta, c));
-        for (const auto& unico : saidas) {
-            SCOPED_TRACE(testing::Message() << c.nome << " to " << (unico ? unico->sampleRate() : 0)
-                                            << " Hz " << (unico ? unico->channelCount() : 0)
-                                            << " ch " << (unico ? unico->sampleFormat() : 0));
-            saida.unico = unico;
-            saida.iniciados.clear();
-            tocador.toca(pasta.em("carta.wav"));
-            ASSERT_EQ(saida.iniciados.size(), 1u);
-            const QAudioFormat f = saida.iniciados[0];
-            EXPECT_EQ(f, saida.aceitos.back());
-            const auto canais = leTudo(*saida.tocando, f);
-            ASSERT_EQ(canais.size(), static_cast<size_t>(f.channelCount()));
-            const bool padrao = c.toca == Caso::Padrao;
-            const int quadros = padrao                  ? 4410
-                                : c.quadrosTocados >= 0 ? c.quadrosTocados
-                                                        : c.quadros;
-            const int taxa = padrao ? 22050 : c.taxa;
-            if (!padrao) {
-                EXPECT_EQ(f.channelCount(), unico           ? unico->channelCount()
-                                            : c.canais <= 2 ? c.canais
-                                                            : 1);
+        for (const LimitesSom& limites : limitesDeSaida) {
+            SCOPED_TRACE(testing::Message()
+                         << c.nome << ", at most " << limites.taxaMaxima << " Hz");
+            auto fonte = FonteSom::abre(pasta.em("carta.wav"), limites);
+            if (c.sai == Caso::Nada) {
+                EXPECT_FALSE(fonte);
+                continue;
             }
-            const auto esperados = static_cast<size_t>(
-                std::ceil(static_cast<double>(quadros) * f.sampleRate() / taxa));
+            ASSERT_TRUE(fonte);
+            const FormatoSom f = fonte->formato();
+            const int fator = (c.taxa - 1) / limites.taxaMaxima + 1;
+            EXPECT_EQ(f.taxa, c.taxa / fator);
+            EXPECT_EQ(f.canais, std::min(c.canais, limites.canaisMaximos));
+            const bool convertido = fator > 1 || f.canais < c.canais;
+            EXPECT_EQ(f.tipo, convertido ? TipoAmostra::Float : c.amostra);
+            const auto canais = leTudo(*fonte);
+            ASSERT_EQ(canais.size(), static_cast<size_t>(f.canais));
+            const int quadros = c.quadrosLidos >= 0 ? c.quadrosLidos : c.quadros;
+            const auto esperados = static_cast<size_t>((quadros + fator - 1) / fator);
             // Block codecs round the sound up to whole blocks.
             const size_t arredondados = esperados + esperados / 20 + 1;
-            if (c.toca == Caso::Algo) {
+            EXPECT_LE(canais[0].size(), arredondados);
+            if (c.sai == Caso::Algo) {
                 EXPECT_GT(canais[0].size(), 0u);
-                EXPECT_LE(canais[0].size(), arredondados);
                 continue;
             }
             EXPECT_GE(canais[0].size(), esperados);
-            EXPECT_LE(canais[0].size(), arredondados);
+            const double alvo = c.taxa < 2000 ? 50 : tomCarta;
             for (const auto& canal : canais) {
-                const double alvo = padrao ? tomPadrao : tomCarta;
-                EXPECT_NEAR(tom(canal, f.sampleRate()), alvo, alvo / 100);
+                EXPECT_NEAR(tom(canal, f.taxa), alvo, alvo / 100);
             }
         }
     }
 }
 
-// Each request stops the sound playing and starts its own from the start: after the last
-// one ended, while it still plays, and the default sound for a file that is missing.
-TEST_F(Som, CadaPedidoParaOAnteriorEComecaOSeu) {
-    escreveTom(pasta.em("a.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 2205);
-    const QAudioFormat f = formato(22050, 1, QAudioFormat::Int16);
-    char bloco[1000];
+// Each channel keeps its own samples, at their scale: full scale stays full scale, what lies
+// beyond it is clamped, NaN is silence. An output's limits drop the channels past the last
+// and average the clamped frames.
+TEST(FonteSom, CadaCanalComSuasAmostrasNaEscalaCheiaEOExcessoCortado) {
+    apoio::PastaTemporaria pasta;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::vector<float>> flutuantes = {
+        {1.0f, -1.0f, 1.5f, -2.0f, nan, 0.25f},
+        {0.5f, 0.5f, -0.75f, 0.125f, 3.0f, -1.0f},
+        {-0.5f, 0.0f, 0.0f, 1.0f, -8.0f, 0.75f},
+    };
+    escreveAmostras(pasta.em("float.wav"), SF_FORMAT_FLOAT, 22050, flutuantes);
+    auto fonte = FonteSom::abre(pasta.em("float.wav"));
+    ASSERT_TRUE(fonte);
+    EXPECT_EQ(leTudo(*fonte), (std::vector<std::vector<float>>{
+                                  {1.0f, -1.0f, 1.0f, -1.0f, 0.0f, 0.25f},
+                                  {0.5f, 0.5f, -0.75f, 0.125f, 1.0f, -1.0f},
+                                  {-0.5f, 0.0f, 0.0f, 1.0f, -1.0f, 0.75f},
+                              }));
+    fonte = FonteSom::abre(pasta.em("float.wav"), {11025, 2});
+    ASSERT_TRUE(fonte);
+    EXPECT_EQ(fonte->formato().taxa, 11025);
+    EXPECT_EQ(leTudo(*fonte), (std::vector<std::vector<float>>{
+                                  {0.0f, 0.0f, 0.125f},
+                                  {0.5f, -0.3125f, 0.0f},
+                              }));
 
-    tocador.toca(pasta.em("a.wav"));
-    ASSERT_TRUE(saida.tocando);
-    EXPECT_EQ(leTudo(*saida.tocando, f)[0].size(), 2205u);
-
-    tocador.toca(pasta.em("a.wav"));
-    ASSERT_TRUE(saida.tocando);
-    EXPECT_EQ(saida.tocando->read(bloco, sizeof bloco), qint64(sizeof bloco));
-
-    tocador.toca(pasta.em("a.wav"));
-    ASSERT_TRUE(saida.tocando);
-    EXPECT_EQ(leTudo(*saida.tocando, f)[0].size(), 2205u);
-
-    tocador.toca(pasta.em("faltando.wav"));
-    ASSERT_TRUE(saida.tocando);
-    EXPECT_NEAR(tom(leTudo(*saida.tocando, f)[0], 22050), tomPadrao, tomPadrao / 100);
-
-    const QString parar = QStringLiteral("para"), iniciar = QStringLiteral("inicia");
-    EXPECT_EQ(saida.eventos,
-              (QStringList{parar, iniciar, parar, iniciar, parar, iniciar, parar, iniciar}));
+    // Integer waves reach the output sample for sample, both ends of the scale included.
+    const std::vector<std::vector<float>> inteiros = {
+        {-1.0f, 32767 / 32768.0f, 0.0f, 0.5f},
+        {0.25f, -1.0f, 32767 / 32768.0f, -0.125f},
+    };
+    for (const int tipo : {SF_FORMAT_PCM_16, SF_FORMAT_PCM_24}) {
+        SCOPED_TRACE(tipo);
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = SF_FORMAT_WAV | tipo;
+        SNDFILE* sf =
+            sf_open(QFile::encodeName(pasta.em("inteira.wav")).constData(), SFM_WRITE, &info);
+        ASSERT_NE(sf, nullptr);
+        const short quadros[] = {-32768, 8192, 32767, -32768, 0, 32767, 16384, -4096};
+        ASSERT_EQ(sf_writef_short(sf, quadros, 4), 4);
+        sf_close(sf);
+        fonte = FonteSom::abre(pasta.em("inteira.wav"));
+        ASSERT_TRUE(fonte);
+        auto canais = leTudo(*fonte);
+        EXPECT_EQ(fonte->formato().tipo,
+                  tipo == SF_FORMAT_PCM_24 ? TipoAmostra::Int32 : TipoAmostra::Int16);
+        EXPECT_EQ(canais, inteiros);
+    }
 }
 
-// Without an output, with one that offers a format no conversion gives, or without a
-// default sound, a request stops the old sound and starts nothing.
-TEST_F(Som, SemSaidaOuSemPadraoNadaComeca) {
-    escreveTom(pasta.em("a.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 2205);
-    saida.nenhuma = true;
-    tocador.toca(pasta.em("a.wav"));
-    saida.nenhuma = false;
-    saida.unico = formato(48000, 2, QAudioFormat::Unknown);
-    tocador.toca(pasta.em("a.wav"));
-    saida.unico.reset();
-    Tocador semPadrao(saida, pasta.em("faltando.wav"));
-    semPadrao.toca(pasta.em("faltando.wav"));
-    EXPECT_EQ(saida.eventos, QStringList(3, QStringLiteral("para")));
-    EXPECT_TRUE(saida.iniciados.empty());
+// An extensible wave's channel mask names its channels' positions, one a channel in the
+// order of its bits; channels past them are unnamed. Other waves name none.
+TEST(FonteSom, MapaDeCanaisDoArquivo) {
+    apoio::PastaTemporaria pasta;
+    constexpr int nenhum = SF_CHANNEL_MAP_INVALID;
+    const struct {
+        quint32 mascara;
+        std::vector<int> mapa;
+    } casos[] = {
+        {0x0b, {SF_CHANNEL_MAP_FRONT_LEFT, SF_CHANNEL_MAP_FRONT_RIGHT, SF_CHANNEL_MAP_LFE}},
+        {0x104, {SF_CHANNEL_MAP_FRONT_CENTER, SF_CHANNEL_MAP_REAR_CENTER, nenhum}},
+        {0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mascara);
+        escreveTom(pasta.em("mapa.wav"), SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 3, 8000, 80, 440);
+        QByteArray bytes = pasta.le("mapa.wav");
+        const int fmt = static_cast<int>(bytes.indexOf("fmt ")) + 8;
+        ASSERT_GT(fmt, 8);
+        for (int i = 0; i < 4; ++i) {
+            bytes[fmt + 20 + i] = static_cast<char>((c.mascara >> (8 * i)) & 0xff);
+        }
+        pasta.escreve("mapa.wav", bytes);
+        auto fonte = FonteSom::abre(pasta.em("mapa.wav"));
+        ASSERT_TRUE(fonte);
+        EXPECT_EQ(fonte->formato().mapa, c.mapa);
+        if (!c.mapa.empty()) {
+            fonte = FonteSom::abre(pasta.em("mapa.wav"), {48000, 2});
+            ASSERT_TRUE(fonte);
+            EXPECT_EQ(fonte->formato().mapa, std::vector<int>(c.mapa.begin(), c.mapa.begin() + 2));
+        }
+    }
+    escreveTom(pasta.em("simples.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 8000, 80, 440);
+    auto fonte = FonteSom::abre(pasta.em("simples.wav"));
+    ASSERT_TRUE(fonte);
+    EXPECT_TRUE(fonte->formato().mapa.empty());
 }
 
 TEST(FonteSom, SomPadraoEmbutidoDecodifica) {
     auto fonte = FonteSom::abre(QStringLiteral(":/plataforma/padrao.wav"));
     ASSERT_TRUE(fonte);
-    EXPECT_GT(leTudo(*fonte, fonte->formato())[0].size(), 1000u);
+    EXPECT_GT(leTudo(*fonte)[0].size(), 1000u);
 }
 
-// The samples are read as they are pulled: a long file starts without being read whole,
+// The samples are read as they are asked for: a long file starts without being read whole,
 // so what happens to the file later is what plays.
 TEST(FonteSom, LeOArquivoAosPoucos) {
     apoio::PastaTemporaria pasta;
-    escreveTom(pasta.em("longa.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 22050 * 60);
+    escreveTom(pasta.em("longa.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 22050 * 60, 440);
     auto fonte = FonteSom::abre(pasta.em("longa.wav"));
     ASSERT_TRUE(fonte);
     QFile arquivo(pasta.em("longa.wav"));
     ASSERT_TRUE(arquivo.resize(44 + 2 * 22050));
-    const auto amostras = leTudo(*fonte, fonte->formato())[0];
+    const auto amostras = leTudo(*fonte)[0];
     EXPECT_GE(amostras.size(), 22050u);
     EXPECT_LT(amostras.size(), 2u * 22050u);
 }
@@ -325,4 +356,145 @@ TEST(FonteSom, SoArquivosComuns) {
     EXPECT_FALSE(FonteSom::abre(QStringLiteral("/dev/zero")));
     EXPECT_FALSE(FonteSom::abre(pasta.caminho()));
     EXPECT_FALSE(FonteSom::abre(QString()));
+}
+
+namespace {
+
+// What the stand-in output saw, shared between the test and the player's thread.
+struct Registro {
+    std::mutex m;
+    std::condition_variable mudou;
+    std::vector<int> iniciadas; // the rate of each sound started, -1 for each stop
+    int recusar = 0;            // refuses this many of the next sounds
+    bool retem = false;         // holds inicia() until cleared
+    bool acordado = false;
+    bool recusada = false;
+
+    // Waits until the condition holds, at most two seconds.
+    template <typename Condicao> bool aguarda(Condicao condicao) {
+        std::unique_lock<std::mutex> trava(m);
+        return mudou.wait_for(trava, std::chrono::seconds(2), condicao);
+    }
+    void solta() {
+        std::lock_guard<std::mutex> trava(m);
+        retem = false;
+        mudou.notify_all();
+    }
+};
+
+// Stands in for the sound server: notes each stop and start, may hold a start as a slow
+// connection does, or refuse a sound.
+class SaidaFalsa : public SaidaSom {
+public:
+    explicit SaidaFalsa(std::shared_ptr<Registro> r) : reg(std::move(r)) {}
+    LimitesSom limites() const override { return {}; }
+    void para() override {
+        std::lock_guard<std::mutex> trava(reg->m);
+        reg->iniciadas.push_back(-1);
+        reg->mudou.notify_all();
+    }
+    void inicia(std::unique_ptr<FonteSom> fonte) override {
+        std::unique_lock<std::mutex> trava(reg->m);
+        reg->iniciadas.push_back(fonte->formato().taxa);
+        reg->mudou.notify_all();
+        reg->mudou.wait(trava, [this] { return !reg->retem; });
+        if (reg->recusar > 0) {
+            --reg->recusar;
+            reg->recusada = true;
+        }
+    }
+    bool recusou() override {
+        std::lock_guard<std::mutex> trava(reg->m);
+        return std::exchange(reg->recusada, false);
+    }
+    void espera() override {
+        std::unique_lock<std::mutex> trava(reg->m);
+        reg->mudou.wait(trava, [this] { return reg->acordado || reg->recusada; });
+        reg->acordado = false;
+    }
+    void acorda() override {
+        std::lock_guard<std::mutex> trava(reg->m);
+        reg->acordado = true;
+        reg->mudou.notify_all();
+    }
+
+private:
+    std::shared_ptr<Registro> reg;
+};
+
+class Tocando : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escreveTom(pasta.em("padrao.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 800,
+                   tomPadrao);
+        for (const int taxa : {11025, 16000, 22050, 44100}) {
+            escreveTom(pasta.em(QString::number(taxa) + ".wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                       1, taxa, 100, tomCarta);
+        }
+    }
+    QString onda(int taxa) const { return pasta.em(QString::number(taxa) + ".wav"); }
+    // The starts and stops seen once the player has nothing left to do.
+    std::vector<int> vistos(size_t quantos) {
+        EXPECT_TRUE(reg->aguarda([&] { return reg->iniciadas.size() >= quantos; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard<std::mutex> trava(reg->m);
+        return reg->iniciadas;
+    }
+
+    apoio::PastaTemporaria pasta;
+    std::shared_ptr<Registro> reg = std::make_shared<Registro>();
+    Tocador tocador{[r = reg] { return std::make_unique<SaidaFalsa>(r); }, pasta.em("padrao.wav")};
+};
+
+// Long toca() call: well above what handing over a request takes, well below a frozen window.
+constexpr auto devolveEmAte = std::chrono::milliseconds(10);
+
+} // namespace
+
+// While a sound is still being started, requests return at once; of those that came in the
+// meantime only the newest plays, after the old one stopped.
+TEST_F(Tocando, OPedidoMaisNovoVenceOsDoMeioNaoTocam) {
+    reg->retem = true;
+    tocador.toca(onda(11025));
+    ASSERT_TRUE(reg->aguarda([&] { return reg->iniciadas.size() == 2; }));
+    for (const int taxa : {16000, 22050, 44100}) {
+        const auto antes = Relogio::now();
+        tocador.toca(onda(taxa));
+        EXPECT_LT(Relogio::now() - antes, devolveEmAte);
+    }
+    reg->solta();
+    EXPECT_EQ(vistos(4), (std::vector<int>{-1, 11025, -1, 44100}));
+}
+
+// A missing file plays the default sound, and so does one the output refused; when the
+// output refuses the default sound too, nothing further is tried.
+TEST_F(Tocando, OPadraoParaOQueFaltaOuFoiRecusado) {
+    tocador.toca(pasta.em("faltando.wav"));
+    EXPECT_EQ(vistos(2), (std::vector<int>{-1, 8000}));
+    reg->recusar = 1;
+    tocador.toca(onda(22050));
+    EXPECT_EQ(vistos(5), (std::vector<int>{-1, 8000, -1, 22050, 8000}));
+    reg->recusar = 2;
+    tocador.toca(onda(16000));
+    EXPECT_EQ(vistos(8), (std::vector<int>{-1, 8000, -1, 22050, 8000, -1, 16000, 8000}));
+}
+
+// A player whose thread hangs in its output ends in time and leaves the thread behind;
+// requests still return at once. Without an output nothing plays and nothing waits.
+TEST_F(Tocando, EncerraATempoMesmoComASaidaPresa) {
+    reg->retem = true;
+    tocador.toca(onda(11025));
+    ASSERT_TRUE(reg->aguarda([&] { return reg->iniciadas.size() == 2; }));
+    auto antes = Relogio::now();
+    tocador.toca(onda(22050));
+    EXPECT_LT(Relogio::now() - antes, devolveEmAte);
+    antes = Relogio::now();
+    EXPECT_FALSE(tocador.encerra());
+    EXPECT_LT(Relogio::now() - antes, std::chrono::milliseconds(200));
+    tocador.toca(onda(22050));
+    reg->solta();
+
+    Tocador semSaida([] { return std::unique_ptr<SaidaSom>(); }, pasta.em("padrao.wav"));
+    semSaida.toca(onda(22050));
+    EXPECT_TRUE(semSaida.encerra());
 }
