@@ -1,6 +1,7 @@
 #include "editor/janelas/Escolhas.h"
 #include "editor/janelas/JanelasEditor.h"
 #include "editor/modelo/UGlobais.h"
+#include "platform/Registro.h"
 #include "platform/janelas/Estilo.h"
 #include "platform/janelas/Janela.h"
 #include "platform/janelas/Mensageiro.h"
@@ -11,6 +12,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit is reported like a full disk.
+    plataforma::ignoraSinalDeArquivoGrande();
     QApplication aplicacao(argc, argv);
     plataforma::instalaEstilo();
     QApplication::setApplicationName(QStringLiteral("Deckwright"));

@@ -4,6 +4,7 @@
 #include "game/janelas/cartela.h"
 #include "game/regras/Globais.h"
 #include "platform/Aleatorio.h"
+#include "platform/Registro.h"
 #include "platform/janelas/Estilo.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit is reported like a full disk.
+    plataforma::ignoraSinalDeArquivoGrande();
     QApplication aplicacao(argc, argv);
     plataforma::instalaEstilo();
     QCoreApplication::setApplicationName(QStringLiteral("Quillon Memory Game"));

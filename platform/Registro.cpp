@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -139,8 +140,9 @@ public:
             pasta + "/." + nomeQueCabe(QFile::encodeName(info.fileName())) + ".";
         for (int tentativa = 0; tentativa < 100; ++tentativa) {
             nome = prefixo + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-            // 0666 lets the umask decide, as for any new file.
-            descritor = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            // Open to its owner alone until it gets its final mode: whoever opened it
+            // wider meanwhile would go on reading what it holds afterwards.
+            descritor = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (descritor >= 0 || errno != EEXIST) {
                 break;
             }
@@ -216,6 +218,26 @@ private:
     int descritor = -1;
     int erro = 0;
 };
+
+// The mode a new file gets from 0666 and the umask. The kernel tells the umask without
+// changing it; setting it to read it back would change it for a moment for every thread.
+mode_t modoDeArquivoNovo() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& linha : status.readAll().split('\n')) {
+            if (linha.startsWith("Umask:")) {
+                bool lido = false;
+                const uint mascara = linha.mid(6).trimmed().toUInt(&lido, 8);
+                if (lido) {
+                    return 0666 & ~static_cast<mode_t>(mascara);
+                }
+            }
+        }
+    }
+    const mode_t mascara = ::umask(022);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
 
 // Makes room for the new content before the first old byte is overwritten, so that a full
 // disk or a size limit fails while the file is as it was. Where the file system reserves
@@ -363,15 +385,16 @@ void gravaArquivo(const QString& caminho, const QByteArray& conteudo, Vinculo vi
         }
         falhaGravacao(caminho, temporario.erroAoCriar());
     }
-    if (existe && !vinculoAntigo) {
-        // Changing the owner clears the set-id bits, so the mode comes after it.
-        int erro = copiaDono(temporario.handle(), antigo);
-        if (erro == 0 && ::fchmod(temporario.handle(), antigo.st_mode & 07777) != 0) {
-            erro = errno;
-        }
-        if (erro != 0) {
-            falhaGravacao(caminho, erro);
-        }
+    // The old file's owner and mode, or those of any new file (also in place of a link).
+    // Changing the owner clears the set-id bits, so the mode comes after it.
+    const bool herda = existe && !vinculoAntigo;
+    int erroDoModo = herda ? copiaDono(temporario.handle(), antigo) : 0;
+    if (erroDoModo == 0 &&
+        ::fchmod(temporario.handle(), herda ? antigo.st_mode & 07777 : modoDeArquivoNovo()) != 0) {
+        erroDoModo = errno;
+    }
+    if (erroDoModo != 0) {
+        falhaGravacao(caminho, erroDoModo);
     }
     if (!escreveTudo(temporario.handle(), conteudo) || !temporario.fecha()) {
         falhaGravacao(caminho, errno);
@@ -389,6 +412,10 @@ void gravaArquivo(const QString& caminho, const QByteArray& conteudo, Vinculo vi
     if (const int erro = sincronizaPasta(temporario.pastaNativa()); erro != 0) {
         falhaGravacao(caminho, erro);
     }
+}
+
+void ignoraSinalDeArquivoGrande() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool existeArquivo(const QString& caminho) {

@@ -29,12 +29,19 @@ void gravaRegistro(const QString& caminho, const QByteArray& registro, Vinculo v
 // Writes a whole file (records, card pictures and sounds, generated files). The new
 // content goes to a temporary file beside the target, which then replaces it, keeping the
 // old file's mode and, where the user may, its owner and group; the folder is synced after.
+// The temporary file is open to its owner alone until it has that mode (a new file's is 0666
+// less the umask).
 // When no file can be made in that folder, or the folder refuses the replacement (a sticky
 // folder and another user's file), an existing file is overwritten in place instead, its new
 // size reserved first and its old bytes put back should the write fail. Every step is
 // checked: on a failure the old file keeps its bytes and length, no temporary file is left,
 // and ErroES names the file and the cause. A read-only file is never written.
 void gravaArquivo(const QString& caminho, const QByteArray& conteudo, Vinculo vinculo);
+
+// Makes a write past the file-size limit fail with EFBIG, which the writers report, instead
+// of ending the program by SIGXFSZ with a temporary file left behind. Each program calls it
+// once at start-up.
+void ignoraSinalDeArquivoGrande();
 
 // True when an ordinary file (or a link to one) exists at the path.
 bool existeArquivo(const QString& caminho);

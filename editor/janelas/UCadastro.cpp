@@ -84,7 +84,7 @@ void TfrmCadastro::cmdOKClick() {
         return;
     }
     const QString pasta = globais.DirEd + nomeAparado;
-    if (ExisteDiretorio(pasta)) {
+    if (NomeOcupado(globais.DirEd, nomeAparado)) {
         recusa(uRecursos::NomeExistente, uRecursos::TituloNomeExistente);
         return;
     }

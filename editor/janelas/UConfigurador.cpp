@@ -568,17 +568,17 @@ void TfrmConfigurador::mnNovoClick() {
         }
         globais.DadosConjunto.Duplo = 1;
         // A name that is not one plain folder name would lead out of the sets folder: it is
-        // never created, and no card file may be written under it.
-        const bool simples = NomeCriavel(dialogos.frmCadastro->nomeEscolhido());
-        if (simples && QDir().mkdir(globais.DirConjunto)) {
+        // never created. Whatever kept the folder from being made, what lies at its path is
+        // no part of this set (another one's folder, say), so nothing is written there.
+        if (NomeCriavel(dialogos.frmCadastro->nomeEscolhido()) &&
+            QDir().mkdir(globais.DirConjunto)) {
+            globais.PastaNaoCriada.clear();
             NovoConjunto();
             HabilitaControles();
             return;
         }
-        if (!simples) {
-            globais.PastaNaoCriada = globais.DirConjunto;
-            globais.DirConjunto.clear();
-        }
+        globais.PastaNaoCriada = globais.DirConjunto;
+        globais.DirConjunto.clear();
         mensageiro.informa(this, uRecursos::ConjuntoNaoCriado, uRecursos::Erro);
         InibeControles();
     });
@@ -603,6 +603,7 @@ void TfrmConfigurador::btnAbrirClick() {
             globais.DadosConjunto = dadosAnteriores;
             throw;
         }
+        globais.PastaNaoCriada.clear();
         lblProgresso->setText(uRecursos::CarregandoConjunto);
         posicionaLegendaProgresso();
         lblProgresso->show();
@@ -636,6 +637,7 @@ void TfrmConfigurador::mnImportarClick() {
         }
         repaint(); // as for Open set
         globais.DirConjunto = dialogo->pastaEscolhida();
+        globais.PastaNaoCriada.clear();
         globais.DadosConjunto.Autor.define(dialogo->autorEscolhido());
         globais.DadosConjunto.Duplo = dialogo->duploEscolhido() ? 1 : 0;
         ImportaConjunto();

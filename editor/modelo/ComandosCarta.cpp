@@ -15,6 +15,7 @@ comum::TElemento& slot(Globais& g, int t) {
 
 // Card files are never written without a set folder: the path would be relative.
 void exigeConjunto(const Globais& g) {
+    RecusaPastaNaoCriada(g, QStringLiteral("the card"));
     if (g.DirConjunto.isEmpty()) {
         throw plataforma::ErroArquivo(QStringLiteral("No set is open: the card was not written."));
     }

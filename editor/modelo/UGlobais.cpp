@@ -6,7 +6,10 @@
 #include "platform/Registro.h"
 #include "platform/TextoCurto.h"
 
+#include <QFile>
+
 #include <initializer_list>
+#include <sys/stat.h>
 
 namespace deckwright {
 
@@ -18,15 +21,19 @@ comum::TElemento& slot(Globais& g, int i) {
 
 } // namespace
 
+void RecusaPastaNaoCriada(const Globais& globais, const QString& naoGravado) {
+    if (globais.DirConjunto.isEmpty() && !globais.PastaNaoCriada.isEmpty()) {
+        throw plataforma::ErroES(
+            QStringLiteral("I/O error: the set's folder \"%1\" was not created: %2 was not "
+                           "written.")
+                .arg(globais.PastaNaoCriada, naoGravado));
+    }
+}
+
 void GravaSetCfg(const Globais& globais) {
     // Without a set there is no folder to write into (it would be the file system's root).
     if (globais.DirConjunto.isEmpty()) {
-        if (!globais.PastaNaoCriada.isEmpty()) {
-            throw plataforma::ErroES(
-                QStringLiteral("I/O error: the set's folder \"%1\" was not created: Set.cfg was "
-                               "not written.")
-                    .arg(globais.PastaNaoCriada));
-        }
+        RecusaPastaNaoCriada(globais, QStringLiteral("Set.cfg"));
         return;
     }
     plataforma::gravaRegistro(comum::CaminhoSetCfg(globais.DirConjunto),
@@ -35,6 +42,18 @@ void GravaSetCfg(const Globais& globais) {
 
 bool ExisteDiretorio(const QString& Path) {
     return !plataforma::buscaEntradas(Path).isEmpty();
+}
+
+bool NomeOcupado(const QString& dirEd, const QString& nome) {
+    const QString pasta = dirEd + nome;
+    if (ExisteDiretorio(pasta)) {
+        return true;
+    }
+    // "." and ".." name no entry of the folder; a path through other folders names none of
+    // its entries either.
+    struct stat info {};
+    return comum::NomeDePastaSimples(nome) &&
+           ::lstat(QFile::encodeName(pasta).constData(), &info) == 0;
 }
 
 bool NomeCriavel(const QString& nome) {

@@ -16,8 +16,8 @@ struct Globais {
     // The folder of the current set; empty while no set is open. Card files are
     // DirConjunto + base name + extension.
     QString DirConjunto;
-    // While DirConjunto is empty after a New set whose name could not be a folder of the sets
-    // folder: the folder that was not made, so that writing Set.cfg reports it.
+    // While DirConjunto is empty after a New set that did not make its folder: that folder,
+    // so that writing Set.cfg or a card reports it. Cleared by the next New, Open or Import.
     QString PastaNaoCriada;
     // The current set's Set.cfg record as the editor holds it.
     comum::TDadosConjunto DadosConjunto;
@@ -57,9 +57,18 @@ public:
 // folder was not made it throws. Throws plataforma::ErroES.
 void GravaSetCfg(const Globais& globais);
 
+// After a New set that did not make its folder, throws the I/O error that names the folder
+// and says that `naoGravado` was not written; does nothing otherwise.
+void RecusaPastaNaoCriada(const Globais& globais, const QString& naoGravado);
+
 // True when a directory search for the path, taken as a pattern, finds a visible folder or
 // file.
 bool ExisteDiretorio(const QString& Path);
+
+// True when New set must refuse the name: ExisteDiretorio finds DirEd + nome, or the sets
+// folder holds an entry of exactly that name in any form (hidden, a link to nothing, neither
+// folder nor file), which the folder's creation would meet.
+bool NomeOcupado(const QString& dirEd, const QString& nome);
 
 // True when New set may create a set folder of that name: one plain folder name (see
 // comum::NomeDePastaSimples) that the game's settings record can also hold unchanged.

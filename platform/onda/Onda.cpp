@@ -101,8 +101,12 @@ bool Onda::aberta() const {
 void Onda::abre(const QString& caminho) {
     dados.reset();
     QFileInfo arquivo(caminho);
-    if (!arquivo.isFile()) {
+    if (!arquivo.exists()) {
         throw ErroWave(QStringLiteral("Wave file not found: \"%1\".").arg(caminho));
+    }
+    // A pipe or a device would be read without end, a folder not at all.
+    if (!arquivo.isFile()) {
+        throw ErroWave(QStringLiteral("\"%1\" is not a regular file.").arg(caminho));
     }
     QFile origem(caminho);
     if (!origem.open(QIODevice::ReadOnly)) {

@@ -15,7 +15,8 @@ public:
     Onda(const Onda&) = delete;
     Onda& operator=(const Onda&) = delete;
 
-    // Opens and reads a wave file. Throws ErroWave when it is missing or no wave file.
+    // Opens and reads a wave file. Throws ErroWave when it is missing, not a regular file or
+    // no wave file.
     void abre(const QString& caminho);
 
     // Writes the wave's bytes under the given path, replacing a file of that name as

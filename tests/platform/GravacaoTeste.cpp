@@ -1,4 +1,5 @@
-// Writing files on failing disks and through symbolic links.
+// Writing files on failing disks, under a size limit, through symbolic links, and the modes
+// of the files written.
 
 #include "platform/Bitmap.h"
 #include "platform/Erros.h"
@@ -13,11 +14,23 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <memory>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace plataforma;
 
@@ -342,5 +355,210 @@ TEST(Gravacao, ArquivoReescritoMantemDonoEGrupo) {
         EXPECT_EQ(info.st_uid, apoio::kUsuarioComum);
         EXPECT_EQ(info.st_gid, apoio::kGrupoComum);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
+    }
+}
+
+namespace {
+
+struct Fim {
+    int estado = -1; // as waitpid() gives it
+    QString texto;
+};
+
+// Runs `passo` in a child process, whose signals, limits and umask the test may change freely;
+// the text it returned and how it ended. Checks belong in the parent.
+Fim rodaEmFilho(const std::function<QString()>& passo) {
+    int cano[2];
+    if (pipe(cano) != 0) {
+        return {};
+    }
+    const pid_t filho = fork();
+    if (filho == 0) {
+        close(cano[0]);
+        QByteArray texto;
+        try {
+            texto = passo().toUtf8();
+        } catch (...) {
+            _exit(4);
+        }
+        for (qsizetype feito = 0; feito < texto.size();) {
+            const ssize_t n =
+                write(cano[1], texto.constData() + feito, size_t(texto.size() - feito));
+            if (n <= 0) {
+                _exit(5);
+            }
+            feito += n;
+        }
+        _exit(0);
+    }
+    close(cano[1]);
+    Fim fim;
+    if (filho < 0) {
+        close(cano[0]);
+        return fim;
+    }
+    QByteArray lido;
+    char bloco[4096];
+    for (ssize_t n; (n = read(cano[0], bloco, sizeof bloco)) != 0;) {
+        if (n > 0) {
+            lido.append(bloco, n);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    close(cano[0]);
+    while (waitpid(filho, &fim.estado, 0) < 0 && errno == EINTR) {
+    }
+    fim.texto = QString::fromUtf8(lido);
+    return fim;
+}
+
+bool terminouNormalmente(const Fim& fim, int codigo = 0) {
+    return WIFEXITED(fim.estado) && WEXITSTATUS(fim.estado) == codigo;
+}
+
+} // namespace
+
+// As the programs start, SIGXFSZ would end them at a write past the file-size limit, leaving
+// the temporary file behind; once they ignore it, the write fails as on a full disk.
+TEST(Gravacao, LimiteDeTamanhoSemOSinalFalhaComoDiscoCheio) {
+    const QByteArray antigo = bytesAntigos(700);
+    for (const Gravador& g : kGravadores) {
+        SCOPED_TRACE(g.nome);
+        apoio::PastaTemporaria pasta;
+        pasta.escreve("set/alvo", antigo);
+        const QString alvo = pasta.em("set/alvo");
+        auto grava = g.prepara(pasta, alvo, 1 << 20);
+        const Fim fim = rodaEmFilho([&] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            ignoraSinalDeArquivoGrande();
+            rlimit limite{};
+            getrlimit(RLIMIT_FSIZE, &limite);
+            limite.rlim_cur = 64 << 10;
+            setrlimit(RLIMIT_FSIZE, &limite);
+            try {
+                grava();
+            } catch (const Erro& e) {
+                return e.texto();
+            }
+            return QString();
+        });
+        EXPECT_TRUE(terminouNormalmente(fim)) << "status " << fim.estado;
+        EXPECT_TRUE(fim.texto.contains(alvo)) << fim.texto.toStdString();
+        EXPECT_TRUE(fim.texto.contains(apoio::causaArquivoGrandeDemais()))
+            << fim.texto.toStdString();
+        EXPECT_TRUE(mesmosBytes(pasta.le("set/alvo"), antigo));
+        EXPECT_EQ(entradas(pasta.em("set")), QStringList{"alvo"});
+    }
+}
+
+namespace {
+
+constexpr int kParouNaMudancaDeModo = 42;
+
+void saiNaMudancaDeModo(int) {
+    _exit(kParouNaMudancaDeModo);
+}
+
+// From here on the process ends at its first change of a file's owner or mode, so the file
+// being written stays as it was made.
+bool paraNaPrimeiraMudancaDeModo() {
+    struct sigaction acao {};
+    acao.sa_handler = saiNaMudancaDeModo;
+    if (sigaction(SIGSYS, &acao, nullptr) != 0) {
+        return false;
+    }
+    const unsigned chamadas[] = {
+        __NR_fchmod,    __NR_fchown, __NR_fchmodat, __NR_fchownat,
+#ifdef __NR_chmod
+        __NR_chmod,     __NR_chown,  __NR_lchown,
+#endif
+#ifdef __NR_fchmodat2
+        __NR_fchmodat2,
+#endif
+    };
+    const auto quantas = static_cast<unsigned char>(std::size(chamadas));
+    std::vector<sock_filter> filtro;
+    filtro.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    for (unsigned char i = 0; i < quantas; ++i) {
+        // A match jumps past the ones left and the ALLOW, to the TRAP.
+        filtro.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, chamadas[i],
+                                  static_cast<unsigned char>(quantas - i), 0));
+    }
+    filtro.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filtro.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+    sock_fprog programa{static_cast<unsigned short>(filtro.size()), filtro.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programa) == 0;
+}
+
+mode_t modo(const QString& caminho) {
+    struct stat info {};
+    if (lstat(QFile::encodeName(caminho).constData(), &info) != 0) {
+        return 0;
+    }
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+// Whoever opens the temporary file while it is wider than the file it replaces keeps reading
+// what it holds afterwards: it is made for its owner alone and gets its final mode before it
+// takes the old file's place.
+TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
+    struct Caso {
+        const char* nome;
+        int modoAntigo;   // 0: no file, -1: a link to nothing
+        mode_t modoFinal; // under umask 027
+    };
+    const Caso casos[] = {{"new file", 0, 0640}, {"old file", 0604, 0604}, {"link", -1, 0640}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apoio::PastaTemporaria pasta;
+        pasta.criaPasta("set");
+        const QString alvo = pasta.em("set/alvo");
+        auto prepara = [&] {
+            QFile::remove(alvo);
+            if (c.modoAntigo > 0) {
+                pasta.escreve("set/alvo", "old");
+                ASSERT_EQ(chmod(QFile::encodeName(alvo).constData(), mode_t(c.modoAntigo)), 0);
+            } else if (c.modoAntigo < 0) {
+                ASSERT_TRUE(QFile::link(pasta.em("nada"), alvo));
+            }
+        };
+        auto grava = [&] {
+            try {
+                gravaArquivo(alvo, "new bytes", Vinculo::Substitui);
+            } catch (const Erro& e) {
+                return e.texto();
+            }
+            return QString();
+        };
+
+        // With no umask to narrow it, the file is as the writer made it.
+        prepara();
+        const Fim parado = rodaEmFilho([&] {
+            umask(0);
+            return paraNaPrimeiraMudancaDeModo() ? grava() : QStringLiteral("<no seccomp>");
+        });
+        EXPECT_TRUE(terminouNormalmente(parado, kParouNaMudancaDeModo))
+            << "status " << parado.estado << " " << parado.texto.toStdString();
+        QStringList outros = entradas(pasta.em("set"));
+        outros.removeOne("alvo");
+        ASSERT_EQ(outros.size(), 1) << outros.join(' ').toStdString();
+        EXPECT_TRUE(outros[0].startsWith(".alvo.")) << outros[0].toStdString();
+        EXPECT_EQ(modo(pasta.em("set/") + outros[0]), 0600u);
+        QFile::remove(pasta.em("set/") + outros[0]);
+
+        prepara();
+        const Fim gravado = rodaEmFilho([&] {
+            umask(027);
+            return grava();
+        });
+        EXPECT_TRUE(terminouNormalmente(gravado)) << "status " << gravado.estado;
+        EXPECT_EQ(gravado.texto, QString());
+        EXPECT_EQ(pasta.le("set/alvo"), QByteArray("new bytes"));
+        EXPECT_EQ(modo(alvo), c.modoFinal);
+        EXPECT_EQ(entradas(pasta.em("set")), QStringList{"alvo"});
     }
 }

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <sys/stat.h>
 
 namespace {
 
@@ -257,15 +258,28 @@ TEST_F(ComandosCarta, FileThatIsNoBitmapOrNoWaveIsReportedAndNothingIsWritten) {
     fora.escreve(QStringLiteral("falso.bmp"), "not a bitmap at all");
     fora.escreve(QStringLiteral("falso.wav"), "RIFF....WAVEnot really");
 
+    const QString cano = fora.em(QStringLiteral("cano.wav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(cano).constData(), 0600), 0);
+
     insereImagem(fora.em(QStringLiteral("falso.bmp")));
     insereSom(fora.em(QStringLiteral("falso.wav")));
     insereSom(fora.em(QStringLiteral("falta.wav")));
+    // Files that exist but hold no wave to read, not even a file's bytes.
+    insereSom(cano);
+    insereSom(QStringLiteral("/dev/null"));
+    insereSom(fora.caminho());
 
-    ASSERT_EQ(mensageiro.pedidos.size(), 3u);
+    ASSERT_EQ(mensageiro.pedidos.size(), 6u);
     for (const auto& pedido : mensageiro.pedidos) {
         EXPECT_EQ(pedido.icone, plataforma::Icone::Erro);
     }
     EXPECT_TRUE(mensageiro.pedidos[0].texto.contains(QStringLiteral("falso.bmp")));
+    EXPECT_TRUE(mensageiro.pedidos[2].texto.contains(QStringLiteral("not found")));
+    for (size_t i = 3; i < 6; ++i) {
+        const QString texto = mensageiro.pedidos[i].texto;
+        EXPECT_TRUE(texto.contains(QStringLiteral("is not a regular file"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("not found"))) << texto.toStdString();
+    }
     EXPECT_EQ(programa.le(QStringLiteral("Ed/S/C00.bmp")), imagemAntes);
     EXPECT_EQ(programa.le(QStringLiteral("Ed/S/S00.wav")), somAntes);
     EXPECT_EQ(rgb(w.DBImage2->imagem()), vermelho());

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -131,9 +133,87 @@ TEST_F(NovoConjunto, FolderThatCannotBeCreatedDisablesEditing) {
     EXPECT_EQ(mensageiro.pedidos[0].titulo, rec::Erro);
     EXPECT_EQ(mensageiro.pedidos[0].icone, plataforma::Icone::Nenhum);
     EXPECT_FALSE(QFileInfo::exists(ed()));
-    EXPECT_EQ(g.DirConjunto, ed(QStringLiteral("Sem pasta/")));
+    EXPECT_TRUE(g.DirConjunto.isEmpty());
+    EXPECT_EQ(g.PastaNaoCriada, ed(QStringLiteral("Sem pasta/")));
     EXPECT_EQ(g.DadosConjunto.Duplo, 1);
     EXPECT_FALSE(janela().edicaoHabilitada());
+}
+
+// The creation of the folder would meet these entries as it meets a visible folder.
+TEST_F(NovoConjunto, HiddenEntryOrLinkToNothingOfThatNameIsRefused) {
+    criaConjunto(QStringLiteral(".oculto"), 1, 0);
+    const QByteArray setCfg = programa.le(QStringLiteral("Ed/.oculto/Set.cfg"));
+    programa.escreve(QStringLiteral("Ed/.arquivo"), "x");
+    ASSERT_TRUE(QFile::link(QStringLiteral("nada"), ed(QStringLiteral("quebrado"))));
+    for (const QString& nome :
+         {QStringLiteral(".oculto"), QStringLiteral(".arquivo"), QStringLiteral("quebrado")}) {
+        mensageiro.limpa();
+        recusado(nome, [this] { cancela(); });
+        ASSERT_EQ(mensageiro.pedidos.size(), 1u) << nome.toStdString();
+        EXPECT_EQ(mensageiro.pedidos[0].texto, rec::NomeExistente);
+        EXPECT_EQ(mensageiro.pedidos[0].titulo, rec::TituloNomeExistente);
+    }
+    EXPECT_TRUE(g.DirConjunto.isEmpty());
+    EXPECT_EQ(programa.le(QStringLiteral("Ed/.oculto/Set.cfg")), setCfg);
+}
+
+// Whatever keeps the folder from being made (here another set's folder that appears between
+// the name check and the creation), the set has no folder until the next New, Open or
+// Import: neither Properties nor Paste writes into what lies at its path.
+TEST_F(NovoConjunto, SetWhoseFolderWasNotMadeWritesNowhereAndNamesTheFolder) {
+    criaConjunto(QStringLiteral("A"), 1, 40);
+    abre(QStringLiteral("A"));
+    janela().btnCopiarClick(); // the deck's picture, C00.bmp of A
+    roteiro.passo([this](QDialog*) {
+        j->frmCadastro.txtNome->setText(QStringLiteral("Tarde"));
+        j->frmCadastro.cmdOK->click();
+        criaConjunto(QStringLiteral("Tarde"), 0, -1);
+    });
+    janela().mnNovoClick();
+    ativa();
+    const QString pasta = ed(QStringLiteral("Tarde/"));
+    const QByteArray setCfg = programa.le(QStringLiteral("Ed/Tarde/Set.cfg"));
+    ASSERT_EQ(mensageiro.pedidos.size(), 1u);
+    EXPECT_EQ(mensageiro.pedidos[0].texto, rec::ConjuntoNaoCriado);
+    EXPECT_TRUE(g.DirConjunto.isEmpty());
+    EXPECT_FALSE(janela().edicaoHabilitada());
+
+    struct Caso {
+        const char* comando;
+        std::function<void()> roda;
+        QString naoGravado;
+    };
+    const Caso casos[] = {
+        {"Properties",
+         [this] {
+             roteiro.passo([this](QDialog*) { j->fPropriedades.BitBtn1->click(); });
+             janela().Propriedades1Click();
+         },
+         QStringLiteral("Set.cfg was not written")},
+        {"Save", [this] { janela().btnSalvarClick(); }, QStringLiteral("Set.cfg was not written")},
+        {"Paste", [this] { janela().btnColarClick(); }, QStringLiteral("the card was not written")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comando);
+        mensageiro.limpa();
+        c.roda();
+        ASSERT_EQ(mensageiro.pedidos.size(), 1u);
+        const QString texto = mensageiro.pedidos[0].texto;
+        EXPECT_EQ(mensageiro.pedidos[0].icone, plataforma::Icone::Erro);
+        EXPECT_TRUE(texto.contains(QStringLiteral("\"%1\" was not created").arg(pasta)))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(c.naoGravado)) << texto.toStdString();
+        EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("Set.cfg")});
+        EXPECT_EQ(programa.le(QStringLiteral("Ed/Tarde/Set.cfg")), setCfg);
+    }
+
+    // The next Open makes a set current again.
+    abre(QStringLiteral("A"));
+    mensageiro.limpa();
+    janela().btnSalvarClick();
+    EXPECT_TRUE(mensageiro.pedidos.empty());
+    EXPECT_TRUE(g.PastaNaoCriada.isEmpty());
 }
 
 TEST_F(NovoConjunto, NameThatLeavesTheSetsFolderIsNeverCreatedNorWrittenInto) {
