@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStyleFactory>
 
 namespace {
@@ -41,6 +42,59 @@ TEST_F(Form1Placar, BarraDePontosEncheSemDegraus) {
                 anterior = colunas;
             }
             EXPECT_GE(anterior, barra->width() * 9 / 10); // full at 200, within the frame
+            barra->setStyle(nullptr);
+        }
+    }
+}
+
+// What the window shows where the bar is: the screen's copy, painted only when the bar
+// repainted itself, unlike grab(), which draws the bar afresh.
+QImage naTela(QProgressBar* barra) {
+    QWidget* janela = barra->window();
+    const QPoint canto = barra->mapTo(janela, QPoint(0, 0));
+    return janela->screen()
+        ->grabWindow(janela->winId(), canto.x(), canto.y(), barra->width(), barra->height())
+        .toImage();
+}
+
+// Columns of the middle row that differ between two pictures of the bar.
+QList<int> colunasMudadas(const QImage& antes, const QImage& depois) {
+    QList<int> colunas;
+    const int y = depois.height() / 2;
+    for (int x = 0; x < depois.width(); ++x) {
+        if (depois.pixel(x, y) != antes.pixel(x, y)) {
+            colunas.append(x);
+        }
+    }
+    return colunas;
+}
+
+// A new score shows on screen at once, 10 points at a time, from the left edge on, over a
+// desktop style whose chunks are wider than one step.
+TEST_F(Form1Placar, BarraNaTelaMudaACadaPar) {
+    jogo(1);
+    for (const char* base : {"Windows", "Fusion"}) {
+        plataforma::EstiloDosProgramas estilo(QStyleFactory::create(QLatin1String(base)));
+        for (QProgressBar* barra : {form->jogador1.pgbJg, form->jogador2.pgbJg}) {
+            SCOPED_TRACE(base + (" " + barra->objectName().toStdString()));
+            barra->setStyle(&estilo);
+            barra->setRange(0, 200);
+            barra->setValue(0);
+            QCoreApplication::processEvents();
+            const QImage vazia = naTela(barra);
+            QImage anterior = vazia;
+            for (int pontos = 10; pontos <= 200; pontos += 10) {
+                barra->setValue(pontos);
+                const QImage agora = naTela(barra);
+                EXPECT_FALSE(colunasMudadas(anterior, agora).isEmpty()) << pontos << " points";
+                anterior = agora;
+                if (pontos == 10) {
+                    const QList<int> cheias = colunasMudadas(vazia, agora);
+                    ASSERT_FALSE(cheias.isEmpty());
+                    EXPECT_LE(cheias.first(), 3);
+                    EXPECT_LT(cheias.last(), barra->width() / 5);
+                }
+            }
             barra->setStyle(nullptr);
         }
     }
