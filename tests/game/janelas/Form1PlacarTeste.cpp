@@ -100,6 +100,29 @@ TEST_F(Form1Placar, BarraNaTelaMudaACadaPar) {
     }
 }
 
+// The frame line of each group of the score panel runs above its first row of labels, and
+// the caption's words stay clear of it.
+TEST_F(Form1Placar, MolduraDoGrupoPassaAcimaDaPrimeiraLinha) {
+    jogo(1);
+    for (const auto& p : {form->jogador1, form->jogador2}) {
+        SCOPED_TRACE(p.grbJg->objectName().toStdString());
+        const QImage grupo = p.grbJg->grab().toImage();
+        const QColor fundo = p.grbJg->palette().color(QPalette::Window);
+        // Past the caption, the first row that is not the background is the frame line.
+        const int x = p.grbJg->width() - 20;
+        int linha = -1;
+        for (int y = 0; y < grupo.height() && linha < 0; ++y) {
+            linha = QColor(grupo.pixel(x, y)) != fundo ? y : -1;
+        }
+        ASSERT_GE(linha, 0);
+        EXPECT_LT(linha + 1, p.lblNmJg->y());
+        EXPECT_LT(linha + 1, p.lblJogador->y());
+        const QFontMetrics medidas(p.grbJg->font());
+        EXPECT_GT(linha, 0);
+        EXPECT_LT(linha, medidas.height());
+    }
+}
+
 // Names typed by the players reach the score panel as typed, never as markup.
 TEST_F(Form1Placar, NomesDosJogadoresAparecemComoDigitados) {
     jogo(1);
