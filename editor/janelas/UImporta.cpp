@@ -53,12 +53,14 @@ void TfrmImporta::FormActivate() {
     escolhida.clear();
     lstImporta->clear();
     lstImporta->addItems(comum::AchaArquivos(globais.DirEd + QStringLiteral("*.*")));
-    if (lstImporta->count() > 0) {
+    const bool algum = lstImporta->count() > 0;
+    if (algum) {
         lstImporta->setCurrentRow(0);
-        cmdOK->setEnabled(true);
-    } else {
-        cmdOK->setEnabled(false);
     }
+    cmdOK->setEnabled(algum);
+    // With OK disabled the focus starts on Cancel, where Enter would press it; Enter then
+    // does nothing, as it does for a disabled default button.
+    cmdCancelar->setAutoDefault(algum);
 }
 
 void TfrmImporta::cmdOKClick() {

@@ -13,7 +13,9 @@ TfPropriedades::TfPropriedades(Globais& g, plataforma::Mensageiro& m, QWidget* p
     : Dialogo(pai, plataforma::BotoesTitulo::Todos, plataforma::Lugar::centroDaTela()), globais(g),
       mensageiro(m) {
     setWindowTitle(QStringLiteral("Proprierties"));
+    // Its size is that of the frame; the client area is known once the frame is.
     resize(202, 162);
+    defineTamanhoDaMoldura(QSize(202, 162));
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -68,8 +68,42 @@ QLabel* criaRotulo(QWidget* pai, const QString& texto, int x, int y) {
     return rotulo;
 }
 
+// A group of the score panel, drawn as the labels' places expect: the etched frame runs
+// through the middle of the caption's line and the caption sits on it at 8 pixels from
+// the left, so the rows from 16 pixels down lie below the frame line. Desktop styles
+// vary here; some draw the frame under the whole caption line, across the first row.
+class GrupoPlacar : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pintor(this);
+        const QFontMetrics medidas(font());
+        const int alturaTexto = medidas.height();
+        // The dark line's corners; the light line lies one pixel right of and below it, so
+        // the two make an etched line. drawRect draws one pixel past a rectangle's right and
+        // bottom.
+        const QRect escura(QPoint(0, alturaTexto / 2 - 1), QPoint(width() - 2, height() - 2));
+        pintor.setPen(palette().color(QPalette::Light));
+        pintor.drawRect(escura.translated(1, 1).adjusted(0, 0, -1, -1));
+        pintor.setPen(palette().color(QPalette::Dark));
+        pintor.drawRect(escura.adjusted(0, 0, -1, -1));
+        if (title().isEmpty()) {
+            return;
+        }
+        const int larguraTexto = medidas.horizontalAdvance(title());
+        const int esquerda = layoutDirection() == Qt::LeftToRight ? 8 : width() - 8 - larguraTexto;
+        const QRect legenda(esquerda, 0, larguraTexto, alturaTexto);
+        // The caption's blanks hide the frame line on either side of its words.
+        pintor.fillRect(legenda, palette().brush(QPalette::Window));
+        pintor.setPen(palette().color(QPalette::WindowText));
+        pintor.drawText(legenda, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+    }
+};
+
 QGroupBox* criaGrupo(QWidget* pai, const QString& titulo, const QRect& lugar) {
-    auto* grupo = new QGroupBox(titulo, pai);
+    auto* grupo = new GrupoPlacar(titulo, pai);
     grupo->setGeometry(lugar);
     pintaFundo(grupo, clBlack, clAqua);
     return grupo;

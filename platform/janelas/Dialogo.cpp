@@ -26,6 +26,10 @@ void Dialogo::showEvent(QShowEvent* evento) {
     }
     QDialog::showEvent(evento);
     if (!evento->spontaneous()) {
+        if (!jaMostrado && tamanhoDaMoldura.isValid()) {
+            resize(tamanhoDaMoldura.shrunkBy(margensDaMoldura(this)));
+        }
+        jaMostrado = true;
         // After Qt's own placement, which guesses the frame and so drifts between showings.
         colocaJanela(this, lugar);
     }

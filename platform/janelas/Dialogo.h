@@ -33,6 +33,11 @@ protected:
     // dialog without a cancel button leaves it unset: Escape then does nothing.
     void defineCancelar(QAbstractButton* botao) { cancelar = botao; }
 
+    // A dialog whose size is that of its whole frame, title bar and borders included: at
+    // its first showing its client area becomes that size less the window manager's frame.
+    // Later showings keep the size the user left.
+    void defineTamanhoDaMoldura(const QSize& tamanho) { tamanhoDaMoldura = tamanho; }
+
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -41,6 +46,8 @@ protected:
 private:
     QAbstractButton* cancelar = nullptr;
     Lugar lugar;
+    QSize tamanhoDaMoldura;
+    bool jaMostrado = false;
 };
 
 } // namespace plataforma

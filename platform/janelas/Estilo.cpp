@@ -34,13 +34,32 @@ int EstiloDosProgramas::styleHint(StyleHint dica, const QStyleOption* opcao,
     return QProxyStyle::styleHint(dica, opcao, controle, retorno);
 }
 
+namespace {
+
+// A bar with a range, which drawControl fills continuously; a busy bar has none.
+const QStyleOptionProgressBar* barraContinua(const QStyleOption* opcao) {
+    const auto* barra = qstyleoption_cast<const QStyleOptionProgressBar*>(opcao);
+    return barra != nullptr && barra->maximum > barra->minimum ? barra : nullptr;
+}
+
+} // namespace
+
+int EstiloDosProgramas::pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
+                                    const QWidget* controle) const {
+    // A bar repaints on a new value only when the fill grows by a chunk: a continuous fill
+    // moves by a pixel, so a small step must repaint too.
+    if (metrica == PM_ProgressBarChunkWidth && barraContinua(opcao) != nullptr) {
+        return 1;
+    }
+    return QProxyStyle::pixelMetric(metrica, opcao, controle);
+}
+
 void EstiloDosProgramas::drawControl(ControlElement elemento, const QStyleOption* opcao,
                                      QPainter* pintor, const QWidget* controle) const {
-    const auto* barra = qstyleoption_cast<const QStyleOptionProgressBar*>(opcao);
+    const auto* barra = barraContinua(opcao);
     // Some desktop styles fill a bar in chunks several pixels wide, which swallow small
     // steps: a bar of points must move at every step. A busy bar keeps the style's drawing.
-    if (elemento != CE_ProgressBarContents || barra == nullptr ||
-        barra->maximum <= barra->minimum) {
+    if (elemento != CE_ProgressBarContents || barra == nullptr) {
         QProxyStyle::drawControl(elemento, opcao, pintor, controle);
         return;
     }

@@ -20,6 +20,8 @@ public:
                   QStyleHintReturn* retorno = nullptr) const override;
     void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* pintor,
                      const QWidget* controle = nullptr) const override;
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opcao = nullptr,
+                    const QWidget* controle = nullptr) const override;
 
 private:
     QIcon ok;

@@ -1,5 +1,6 @@
 #include "platform/janelas/Janela.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +96,11 @@ std::optional<QMargins> extensoesLidas(xcb_connection_t* conexao, xcb_window_t j
                     static_cast<int>(v[3]));
 }
 
+PedidoDaMoldura& pedidoDaMoldura() {
+    static PedidoDaMoldura pedido;
+    return pedido;
+}
+
 bool gerenteAtende(xcb_connection_t* conexao, xcb_window_t raiz, xcb_atom_t pedido) {
     Propriedade r =
         propriedade(conexao, raiz, atomo(conexao, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
@@ -119,33 +125,57 @@ std::optional<QMargins> margensX11(QWidget* janela) {
     if (auto lidas = extensoesLidas(conexao, id, extensoes)) {
         return lidas;
     }
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometria(
-        xcb_get_geometry_reply(conexao, xcb_get_geometry(conexao, id), nullptr), &std::free);
-    const xcb_atom_t pedido = atomo(conexao, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!geometria || !gerenteAtende(conexao, geometria->root, pedido)) {
+    PedidoDaMoldura& pedido = pedidoDaMoldura();
+    if (pedido.semResposta()) {
         return std::nullopt;
     }
-    xcb_client_message_event_t mensagem{};
-    mensagem.response_type = XCB_CLIENT_MESSAGE;
-    mensagem.format = 32;
-    mensagem.window = id;
-    mensagem.type = pedido;
-    xcb_send_event(conexao, 0, geometria->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&mensagem));
-    xcb_flush(conexao);
-    // The answer comes as a property change; a manager that never gives it costs this wait.
-    constexpr int Tentativas = 50;
-    for (int i = 0; i < Tentativas; ++i) {
-        if (auto lidas = extensoesLidas(conexao, id, extensoes)) {
-            return lidas;
-        }
-        QThread::msleep(2);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometria(
+        xcb_get_geometry_reply(conexao, xcb_get_geometry(conexao, id), nullptr), &std::free);
+    const xcb_atom_t tipo = atomo(conexao, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!geometria || !gerenteAtende(conexao, geometria->root, tipo)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const xcb_window_t raiz = geometria->root;
+    // The answer comes as a property change. A manager that has died may have left its
+    // list of supported requests on the root window.
+    return pedido.pede(
+        [&] {
+            xcb_client_message_event_t mensagem{};
+            mensagem.response_type = XCB_CLIENT_MESSAGE;
+            mensagem.format = 32;
+            mensagem.window = id;
+            mensagem.type = tipo;
+            xcb_send_event(conexao, 0, raiz,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&mensagem));
+            xcb_flush(conexao);
+        },
+        [&] { return extensoesLidas(conexao, id, extensoes); });
 }
 
 } // namespace
+
+std::optional<QMargins> PedidoDaMoldura::pede(const std::function<void()>& envia,
+                                              const Leitura& le) {
+    if (calado) {
+        return std::nullopt;
+    }
+    envia();
+    // A deadline, not a count of reads: on a slow display each read is a slow round trip.
+    const QDeadlineTimer prazo(espera);
+    for (;;) {
+        if (auto lidas = le()) {
+            return lidas;
+        }
+        if (prazo.hasExpired()) {
+            break;
+        }
+        QThread::msleep(2);
+    }
+    calado = true;
+    return std::nullopt;
+}
 
 QMargins margensDaMoldura(QWidget* janela) {
     if (auto x11 = margensX11(janela)) {

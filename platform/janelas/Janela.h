@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QString>
 #include <Qt>
+#include <chrono>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -56,6 +59,26 @@ QPoint cantoDaMoldura(const Lugar& lugar, const QSize& moldura, const QRect& are
 // The frame a window manager puts around a top-level window, known also before the window
 // is first mapped (the manager is asked, where it answers); none where there is no frame.
 QMargins margensDaMoldura(QWidget* janela);
+
+// The wait for a window manager's answer to a frame request. A manager that once did not
+// answer in time has died or never answers: it is not asked again in this run, and each
+// window's frame is then read from the window as without a manager.
+class PedidoDaMoldura {
+public:
+    using Leitura = std::function<std::optional<QMargins>()>;
+
+    explicit PedidoDaMoldura(std::chrono::milliseconds espera = std::chrono::milliseconds(100))
+        : espera(espera) {}
+
+    // Sends the request, then reads the answer until it comes or the wait is over; after a
+    // wait that was over, neither sends nor reads.
+    std::optional<QMargins> pede(const std::function<void()>& envia, const Leitura& le);
+    bool semResposta() const { return calado; }
+
+private:
+    std::chrono::milliseconds espera;
+    bool calado = false;
+};
 
 // Puts a top-level window at its place. Called as it is shown, before it is mapped, at
 // every showing: the first showing and the later ones agree.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,44 @@ TEST(Lugar, CantoDaMolduraParaCadaTipoDeLugar) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(cantoDaMoldura(caso.lugar, caso.moldura, area, caso.dono), caso.canto);
     }
+}
+
+// A manager that answers is asked at every showing; one that once let the wait run out
+// is asked no more, and later showings do not wait for it.
+TEST(Lugar, GerenteQueNaoRespondeuNaoEPerguntadoDeNovo) {
+    using namespace std::chrono_literals;
+    PedidoDaMoldura pedido(40ms);
+    int pedidos = 0;
+    int leituras = 0;
+    const QMargins moldura(4, 23, 4, 4);
+    auto envia = [&] { ++pedidos; };
+    auto respondeNaTerceira = [&]() -> std::optional<QMargins> {
+        return ++leituras >= 3 ? std::optional(moldura) : std::nullopt;
+    };
+    for (int vez = 1; vez <= 2; ++vez) {
+        leituras = 0;
+        EXPECT_EQ(pedido.pede(envia, respondeNaTerceira), moldura);
+        EXPECT_EQ(pedidos, vez);
+    }
+    EXPECT_FALSE(pedido.semResposta());
+
+    auto nunca = [&]() -> std::optional<QMargins> {
+        ++leituras;
+        return std::nullopt;
+    };
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_EQ(pedido.pede(envia, nunca), std::nullopt);
+    EXPECT_GE(relogio.elapsed(), 40);
+    EXPECT_EQ(pedidos, 3);
+    EXPECT_TRUE(pedido.semResposta());
+
+    leituras = 0;
+    relogio.restart();
+    EXPECT_EQ(pedido.pede(envia, respondeNaTerceira), std::nullopt);
+    EXPECT_EQ(pedidos, 3);
+    EXPECT_EQ(leituras, 0);
+    EXPECT_LT(relogio.elapsed(), 20);
 }
 
 // Qt's own dialogs take their OK and Cancel glyphs from the programs' style: message

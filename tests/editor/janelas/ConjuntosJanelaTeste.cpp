@@ -3,6 +3,7 @@
 #include "tests/editor/modelo/Amostras.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -247,6 +248,15 @@ TEST_F(AbreConjunto, EmptySetsFolderLeavesOnlyCancel) {
         auto& dlg = j->frmImporta;
         EXPECT_EQ(dlg.lstImporta->count(), 0);
         EXPECT_FALSE(dlg.cmdOK->isEnabled());
+        // Enter does nothing where the focus starts, nor on the list. Active as on a
+        // desktop, where the focus goes to the first control that takes it.
+        QApplication::setActiveWindow(d);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_EQ(foco, dlg.cmdCancelar);
+        QTest::keyClick(foco, Qt::Key_Return);
+        QTest::keyClick(foco, Qt::Key_Enter);
+        EXPECT_TRUE(d->isVisible());
         QTest::keyClick(dlg.lstImporta, Qt::Key_Return);
         dlg.cmdOK->click();
         EXPECT_TRUE(d->isVisible());

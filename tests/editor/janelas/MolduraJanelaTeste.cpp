@@ -121,6 +121,26 @@ TEST_F(MolduraJanela, EachWindowOpensAtItsPlaceAtEveryShowing) {
     }
 }
 
+// The properties dialog's size is that of its whole frame, title bar and borders included;
+// the others give their client areas. A size the user leaves stays for the next showing.
+TEST_F(MolduraJanela, PropertiesFrameIs202By162) {
+    deckwright::TfPropriedades& d = j->fPropriedades;
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.frameGeometry().size(), QSize(202, 162));
+    EXPECT_NE(d.frameGeometry(), d.geometry());
+    EXPECT_LE(d.BitBtn2->geometry().bottom(), d.height());
+    d.resize(d.width() + 40, d.height() + 30);
+    const QSize deixado = d.size();
+    d.hide();
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.size(), deixado);
+    d.hide();
+
+    EXPECT_EQ(j->frmImporta.size(), QSize(238, 245));
+}
+
 // The Import errors dialog has only its OK button: Escape leaves it open.
 TEST_F(MolduraJanela, EscapeDoesNotCloseTheImportErrors) {
     bool aberta = false;

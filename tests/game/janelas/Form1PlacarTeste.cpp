@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStyleFactory>
 
 namespace {
@@ -43,6 +44,82 @@ TEST_F(Form1Placar, BarraDePontosEncheSemDegraus) {
             EXPECT_GE(anterior, barra->width() * 9 / 10); // full at 200, within the frame
             barra->setStyle(nullptr);
         }
+    }
+}
+
+// What the window shows where the bar is: the screen's copy, painted only when the bar
+// repainted itself, unlike grab(), which draws the bar afresh.
+QImage naTela(QProgressBar* barra) {
+    QWidget* janela = barra->window();
+    const QPoint canto = barra->mapTo(janela, QPoint(0, 0));
+    return janela->screen()
+        ->grabWindow(janela->winId(), canto.x(), canto.y(), barra->width(), barra->height())
+        .toImage();
+}
+
+// Columns of the middle row that differ between two pictures of the bar.
+QList<int> colunasMudadas(const QImage& antes, const QImage& depois) {
+    QList<int> colunas;
+    const int y = depois.height() / 2;
+    for (int x = 0; x < depois.width(); ++x) {
+        if (depois.pixel(x, y) != antes.pixel(x, y)) {
+            colunas.append(x);
+        }
+    }
+    return colunas;
+}
+
+// A new score shows on screen at once, 10 points at a time, from the left edge on, over a
+// desktop style whose chunks are wider than one step.
+TEST_F(Form1Placar, BarraNaTelaMudaACadaPar) {
+    jogo(1);
+    for (const char* base : {"Windows", "Fusion"}) {
+        plataforma::EstiloDosProgramas estilo(QStyleFactory::create(QLatin1String(base)));
+        for (QProgressBar* barra : {form->jogador1.pgbJg, form->jogador2.pgbJg}) {
+            SCOPED_TRACE(base + (" " + barra->objectName().toStdString()));
+            barra->setStyle(&estilo);
+            barra->setRange(0, 200);
+            barra->setValue(0);
+            QCoreApplication::processEvents();
+            const QImage vazia = naTela(barra);
+            QImage anterior = vazia;
+            for (int pontos = 10; pontos <= 200; pontos += 10) {
+                barra->setValue(pontos);
+                const QImage agora = naTela(barra);
+                EXPECT_FALSE(colunasMudadas(anterior, agora).isEmpty()) << pontos << " points";
+                anterior = agora;
+                if (pontos == 10) {
+                    const QList<int> cheias = colunasMudadas(vazia, agora);
+                    ASSERT_FALSE(cheias.isEmpty());
+                    EXPECT_LE(cheias.first(), 3);
+                    EXPECT_LT(cheias.last(), barra->width() / 5);
+                }
+            }
+            barra->setStyle(nullptr);
+        }
+    }
+}
+
+// The frame line of each group of the score panel runs above its first row of labels, and
+// the caption's words stay clear of it.
+TEST_F(Form1Placar, MolduraDoGrupoPassaAcimaDaPrimeiraLinha) {
+    jogo(1);
+    for (const auto& p : {form->jogador1, form->jogador2}) {
+        SCOPED_TRACE(p.grbJg->objectName().toStdString());
+        const QImage grupo = p.grbJg->grab().toImage();
+        const QColor fundo = p.grbJg->palette().color(QPalette::Window);
+        // Past the caption, the first row that is not the background is the frame line.
+        const int x = p.grbJg->width() - 20;
+        int linha = -1;
+        for (int y = 0; y < grupo.height() && linha < 0; ++y) {
+            linha = QColor(grupo.pixel(x, y)) != fundo ? y : -1;
+        }
+        ASSERT_GE(linha, 0);
+        EXPECT_LT(linha + 1, p.lblNmJg->y());
+        EXPECT_LT(linha + 1, p.lblJogador->y());
+        const QFontMetrics medidas(p.grbJg->font());
+        EXPECT_GT(linha, 0);
+        EXPECT_LT(linha, medidas.height());
     }
 }
 
