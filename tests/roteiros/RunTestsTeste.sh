@@ -6,6 +6,7 @@
 set -euo pipefail
 
 runner=${1:?usage: RunTestsTeste.sh PATH_OF_RUN_TESTS}
+# Below /tmp, which every user may enter, whatever TMPDIR is.
 pasta=$(mktemp -d /tmp/run-tests-teste.XXXXXX)
 trap 'rm -rf "$pasta"' EXIT
 chmod 755 "$pasta"
