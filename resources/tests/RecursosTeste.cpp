@@ -294,11 +294,15 @@ TEST(InstalaConjuntos, NomeOcupadoPorOutraEntradaFicaComoEsta) {
     }
 }
 
+// The error names the missing set by its whole path, also when that path is longer than
+// the lines CMake wraps its messages at.
 TEST(InstalaConjuntos, SemOsConjuntosGeradosFalhaSemInstalarNada) {
     QTemporaryDir raiz;
-    ASSERT_TRUE(QDir().mkpath(raiz.filePath("gerados/" + kNormal)));
-    const QString erro = instala(raiz.filePath("Ed"), raiz.filePath("gerados"));
-    EXPECT_TRUE(erro.contains(kNormal)) << erro.toStdString();
+    const QString gerados =
+        raiz.filePath("a-temporary-folder-with-a-rather-longer-name-than-usual/gerados");
+    ASSERT_TRUE(QDir().mkpath(gerados + "/" + kNormal));
+    const QString erro = instala(raiz.filePath("Ed"), gerados);
+    EXPECT_TRUE(erro.contains(gerados + "/" + kNormal)) << erro.toStdString();
     EXPECT_TRUE(entradas(raiz.filePath("Ed")).empty());
 }
 

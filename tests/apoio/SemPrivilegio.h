@@ -11,6 +11,11 @@ namespace apoio {
 constexpr uid_t kUsuarioComum = 65534;
 constexpr gid_t kGrupoComum = 65534;
 
+// Begins the skip reason of a test that only root can run. Run by another user,
+// scripts/run-tests lists such a test as not run rather than failing on its skip; it finds
+// the text on the line after gtest's "file:line: Skipped".
+constexpr char kPrecisaDeRoot[] = "needs root: ";
+
 // Runs `passo` in a child process: as kUsuarioComum when the test runs as root, so that
 // permissions bind it as they bind a user, as the test's own user otherwise. Returns the text
 // `passo` returned, or one saying how the child ended when it did not end normally. Checks

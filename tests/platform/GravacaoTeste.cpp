@@ -278,7 +278,7 @@ TEST(Gravacao, NoLugarDiscoCheioMantemOArquivoAntigo) {
 // written where its mode allows: such a file is written in place, with the checks above.
 TEST(Gravacao, ArquivoDeOutroEmPastaComStickyEGravadoNoLugar) {
     if (!apoio::rodandoComoRoot()) {
-        GTEST_SKIP() << "needs a file of another user, which only root can make";
+        GTEST_SKIP() << apoio::kPrecisaDeRoot << "only root can make a file of another user";
     }
     struct Caso {
         int antigo;
@@ -338,7 +338,7 @@ TEST(Gravacao, NomeNoLimiteDaPastaEGravado) {
 // Root editing a user's set leaves the files that user's.
 TEST(Gravacao, ArquivoReescritoMantemDonoEGrupo) {
     if (!apoio::rodandoComoRoot()) {
-        GTEST_SKIP() << "only root may give a file to another user";
+        GTEST_SKIP() << apoio::kPrecisaDeRoot << "only root may give a file to another user";
     }
     for (const Gravador& g : kGravadores) {
         SCOPED_TRACE(g.nome);
