@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -200,6 +201,14 @@ bool aguarda(Condicao condicao, std::chrono::milliseconds limite = 3000ms) {
     return true;
 }
 
+// A socket's path holds at most 107 bytes, and a longer one is cut short without an error,
+// so that a server started again finds the cut name taken: under a long TMPDIR the
+// server's folder goes to /tmp.
+QString pastaCurta() {
+    const QString modelo = QDir::tempPath() + QStringLiteral("/som-XXXXXX");
+    return modelo.size() + 10 < 100 ? modelo : QStringLiteral("/tmp/som-XXXXXX");
+}
+
 class NoServidor : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -208,7 +217,7 @@ protected:
             GTEST_SKIP() << motivo.toStdString();
         }
         qputenv("PULSE_SERVER", servidor.endereco().toUtf8());
-        qputenv("HOME", pasta.em(QStringLiteral("servidor")).toUtf8());
+        qputenv("HOME", lugarDoServidor.path().toUtf8());
         escreveTom(pasta.em("padrao.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 2205, 1500);
         escreveTom(pasta.em("curta.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 6615, 1000);
         escreveTom(pasta.em("longa.wav"), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 48000, 48000 * 3,
@@ -220,7 +229,8 @@ protected:
     }
 
     apoio::PastaTemporaria pasta;
-    Servidor servidor{pasta.em(QStringLiteral("servidor"))};
+    QTemporaryDir lugarDoServidor{pastaCurta()};
+    Servidor servidor{lugarDoServidor.path() + QStringLiteral("/s")};
 };
 
 } // namespace
@@ -263,7 +273,8 @@ TEST_F(NoServidor, DepoisQueOServidorReiniciaOProximoPedidoToca) {
     tocador.toca(pasta.em("curta.wav"));
     ASSERT_TRUE(aguarda([&] { return servidor.fluxos() == 1; }));
     servidor.termina();
-    ASSERT_TRUE(servidor.inicia().isEmpty());
+    const QString motivo = servidor.inicia();
+    ASSERT_TRUE(motivo.isEmpty()) << motivo.toStdString();
     Gravacao gravacao(servidor.endereco());
     tocador.toca(pasta.em("curta.wav"));
     EXPECT_TRUE(aguarda([&] { return servidor.fluxos() == 1; }));
@@ -289,7 +300,7 @@ TEST_F(NoServidor, ComOServidorParadoNadaEspera) {
     }
     for (Tocador* t : {&conectado, &novo}) {
         const auto antes = Relogio::now();
-        t->encerra();
+        EXPECT_TRUE(t->encerra()) << "the thread was left behind";
         EXPECT_LT(Relogio::now() - antes, 200ms);
     }
     servidor.sinal(SIGCONT);
