@@ -6,10 +6,16 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStyleFactory>
+#include <array>
 
 namespace {
 
-class Form1Placar : public Form1Base {};
+class Form1Placar : public Form1Base {
+public:
+    std::array<QProgressBar*, 2> barras() const {
+        return {form->jogador1.pgbJg, form->jogador2.pgbJg};
+    }
+};
 
 // Columns of the bar's middle row that differ from the empty bar's.
 int colunasCheias(QProgressBar* barra, int valor) {
@@ -25,26 +31,33 @@ int colunasCheias(QProgressBar* barra, int valor) {
     return colunas;
 }
 
-// The score bars run from 0 to 200 points: every 10 points move the fill, none is lost in
-// a coarse step, also over a desktop style that draws bars in chunks.
-TEST_F(Form1Placar, BarraDePontosEncheSemDegraus) {
-    jogo(1);
+// Runs the check on both score bars, from 0 to 200 points, over the programs' style on a
+// desktop style that draws bars continuously and on one that draws them in chunks.
+template <typename Verifica> void emCadaBarra(Form1Placar& teste, Verifica verifica) {
     for (const char* base : {"Windows", "Fusion"}) {
         plataforma::EstiloDosProgramas estilo(QStyleFactory::create(QLatin1String(base)));
-        for (QProgressBar* barra : {form->jogador1.pgbJg, form->jogador2.pgbJg}) {
+        for (QProgressBar* barra : teste.barras()) {
             SCOPED_TRACE(base + (" " + barra->objectName().toStdString()));
             barra->setStyle(&estilo);
             barra->setRange(0, 200);
-            int anterior = 0;
-            for (int pontos = 10; pontos <= 200; pontos += 10) {
-                const int colunas = colunasCheias(barra, pontos);
-                EXPECT_GT(colunas, anterior) << pontos << " points";
-                anterior = colunas;
-            }
-            EXPECT_GE(anterior, barra->width() * 9 / 10); // full at 200, within the frame
+            verifica(barra);
             barra->setStyle(nullptr);
         }
     }
+}
+
+// Every 10 points move the fill, none is lost in a coarse step.
+TEST_F(Form1Placar, BarraDePontosEncheSemDegraus) {
+    jogo(1);
+    emCadaBarra(*this, [](QProgressBar* barra) {
+        int anterior = 0;
+        for (int pontos = 10; pontos <= 200; pontos += 10) {
+            const int colunas = colunasCheias(barra, pontos);
+            EXPECT_GT(colunas, anterior) << pontos << " points";
+            anterior = colunas;
+        }
+        EXPECT_GE(anterior, barra->width() * 9 / 10); // full at 200, within the frame
+    });
 }
 
 // What the window shows where the bar is: the screen's copy, painted only when the bar
@@ -73,31 +86,24 @@ QList<int> colunasMudadas(const QImage& antes, const QImage& depois) {
 // desktop style whose chunks are wider than one step.
 TEST_F(Form1Placar, BarraNaTelaMudaACadaPar) {
     jogo(1);
-    for (const char* base : {"Windows", "Fusion"}) {
-        plataforma::EstiloDosProgramas estilo(QStyleFactory::create(QLatin1String(base)));
-        for (QProgressBar* barra : {form->jogador1.pgbJg, form->jogador2.pgbJg}) {
-            SCOPED_TRACE(base + (" " + barra->objectName().toStdString()));
-            barra->setStyle(&estilo);
-            barra->setRange(0, 200);
-            barra->setValue(0);
-            QCoreApplication::processEvents();
-            const QImage vazia = naTela(barra);
-            QImage anterior = vazia;
-            for (int pontos = 10; pontos <= 200; pontos += 10) {
-                barra->setValue(pontos);
-                const QImage agora = naTela(barra);
-                EXPECT_FALSE(colunasMudadas(anterior, agora).isEmpty()) << pontos << " points";
-                anterior = agora;
-                if (pontos == 10) {
-                    const QList<int> cheias = colunasMudadas(vazia, agora);
-                    ASSERT_FALSE(cheias.isEmpty());
-                    EXPECT_LE(cheias.first(), 3);
-                    EXPECT_LT(cheias.last(), barra->width() / 5);
-                }
+    emCadaBarra(*this, [](QProgressBar* barra) {
+        barra->setValue(0);
+        QCoreApplication::processEvents();
+        const QImage vazia = naTela(barra);
+        QImage anterior = vazia;
+        for (int pontos = 10; pontos <= 200; pontos += 10) {
+            barra->setValue(pontos);
+            const QImage agora = naTela(barra);
+            EXPECT_FALSE(colunasMudadas(anterior, agora).isEmpty()) << pontos << " points";
+            anterior = agora;
+            if (pontos == 10) {
+                const QList<int> cheias = colunasMudadas(vazia, agora);
+                ASSERT_FALSE(cheias.isEmpty());
+                EXPECT_LE(cheias.first(), 3);
+                EXPECT_LT(cheias.last(), barra->width() / 5);
             }
-            barra->setStyle(nullptr);
         }
-    }
+    });
 }
 
 // The frame line of each group of the score panel runs above its first row of labels, and
