@@ -41,7 +41,9 @@ public:
     QString inicia() {
         const QString programa = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (programa.isEmpty()) {
-            return QStringLiteral("pulseaudio is not installed");
+            // scripts/run-tests lists a skip with this reason as not run: where PipeWire
+            // serves the desktop, scripts/install-deps leaves pulseaudio out.
+            return QStringLiteral("needs pulseaudio: it is not installed");
         }
         QDir().mkpath(pasta);
         QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/run-tests as an ordinary user, on build folders of made-up tests: a test that only
-# root can run is listed as not run, and any other skip still fails the run.
+# root can run, or one that needs pulseaudio where it is not installed, is listed as not
+# run, and any other skip still fails the run.
 #   RunTestsTeste.sh PATH_OF_RUN_TESTS
 # As root it runs the runner as nobody, since root runs every test.
 set -euo pipefail
@@ -16,6 +17,7 @@ cp "$runner" "$pasta/run-tests"
 declare -A saidas=(
   [Passa]='[ RUN      ] Passa\n[       OK ] Passa\n'
   [DeRoot]='[ RUN      ] DeRoot\nx.cpp:12: Skipped\nneeds root: only root may do it\n[  SKIPPED ] DeRoot\n'
+  [SemPulse]='[ RUN      ] SemPulse\nx.cpp:40: Skipped\nneeds pulseaudio: not installed\n[  SKIPPED ] SemPulse\n'
   [OutroPulo]='[ RUN      ] OutroPulo\nx.cpp:30: Skipped\nDejaVu Sans is not installed\n[  SKIPPED ] OutroPulo\n'
   # The marker on a line of its own does not make a skip one of root's.
   [MarcaForaDoPulo]='needs root: said elsewhere\n[ RUN      ] MarcaForaDoPulo\nx.cpp:7: Skipped\nno font\n[  SKIPPED ] MarcaForaDoPulo\n'
@@ -56,14 +58,15 @@ while read -r caso esperado testes; do
   if [ "$esperado" = 0 ]; then
     [ "$estado" -eq 0 ] || falha "$caso: the runner failed"
     grep -qx '  DeRoot' <<<"$saida" || falha "$caso: DeRoot is not listed as not run"
+    grep -qx '  SemPulse' <<<"$saida" || falha "$caso: SemPulse is not listed as not run"
   else
     [ "$estado" -ne 0 ] || falha "$caso: the runner passed"
     grep -q "skipped as .*${testes%% *}" <<<"$saida" || falha "$caso: the skip is not named"
     ! grep -q "skipped as .*DeRoot" <<<"$saida" || falha "$caso: DeRoot is named as a failure"
   fi
 done <<'EOF_CASOS'
-so_de_root 0 DeRoot Passa
-outro_pulo 1 OutroPulo DeRoot Passa
-marca_fora 1 MarcaForaDoPulo DeRoot Passa
+so_de_root 0 DeRoot SemPulse Passa
+outro_pulo 1 OutroPulo DeRoot SemPulse Passa
+marca_fora 1 MarcaForaDoPulo DeRoot SemPulse Passa
 EOF_CASOS
 [ "$falhas" -eq 0 ]
