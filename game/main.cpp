@@ -10,8 +10,6 @@
 #include "platform/janelas/TocadorSom.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     // A write past the file-size limit is reported like a full disk.
@@ -34,11 +32,5 @@ int main(int argc, char** argv) {
     Form1.defineDialogos(&frmEscolhe, &frmOpcoes, &frmImporta);
 
     Form1.show();
-    const int codigo = aplicacao.exec();
-    if (!tocador.encerra()) {
-        // The sound thread hangs on a stalled server: nothing may be torn down under it.
-        std::fflush(nullptr);
-        std::_Exit(codigo);
-    }
-    return codigo;
+    return tocador.fimDoPrograma(aplicacao.exec());
 }

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace plataforma {
 
 TocadorSistema::TocadorSistema()
@@ -21,8 +24,12 @@ void TocadorSistema::toca(const QString& caminho) {
     tocador.toca(caminho);
 }
 
-bool TocadorSistema::encerra() {
-    return tocador.encerra();
+int TocadorSistema::fimDoPrograma(int codigo) {
+    if (!tocador.encerra()) {
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    }
+    return codigo;
 }
 
 } // namespace plataforma

@@ -10,8 +10,10 @@ class TocadorSistema : public TocadorSom {
 public:
     TocadorSistema();
     void toca(const QString& caminho) override;
-    // Ends the player's thread; false when it was left behind (see Tocador::encerra).
-    bool encerra();
+    // Ends the player's thread before the program ends with `codigo`, which it returns.
+    // A thread that hangs (on a stalled server, say) ends the program at once instead, so
+    // that no exit handler tears down what it still uses.
+    int fimDoPrograma(int codigo);
 
 private:
     Tocador tocador;

@@ -19,22 +19,24 @@ bool largaPrivilegios() {
            setresuid(kUsuarioComum, kUsuarioComum, kUsuarioComum) == 0;
 }
 
-} // namespace
-
-QString rodaSemPrivilegio(const std::function<QString()>& passo) {
+// The child's step, as the unprivileged user when `semPrivilegio` and the test runs as root.
+FimDoFilho rodaFilho(const std::function<QString()>& passo, bool semPrivilegio) {
+    FimDoFilho fim;
     int cano[2];
     if (pipe(cano) != 0) {
-        return QStringLiteral("<no pipe>");
+        fim.texto = QStringLiteral("<no pipe>");
+        return fim;
     }
     const pid_t filho = fork();
     if (filho < 0) {
         close(cano[0]);
         close(cano[1]);
-        return QStringLiteral("<no child>");
+        fim.texto = QStringLiteral("<no child>");
+        return fim;
     }
     if (filho == 0) {
         close(cano[0]);
-        if (rodandoComoRoot() && !largaPrivilegios()) {
+        if (semPrivilegio && rodandoComoRoot() && !largaPrivilegios()) {
             _exit(3);
         }
         QString texto;
@@ -60,13 +62,31 @@ QString rodaSemPrivilegio(const std::function<QString()>& passo) {
         }
     }
     close(cano[0]);
-    int estado = 0;
-    while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+    while (waitpid(filho, &fim.estado, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
-        return QStringLiteral("<child ended with status %1>").arg(estado);
+    fim.texto = QString::fromUtf8(lido);
+    return fim;
+}
+
+} // namespace
+
+bool FimDoFilho::terminouCom(int codigo) const {
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == codigo;
+}
+
+FimDoFilho rodaEmFilho(const std::function<QString()>& passo) {
+    return rodaFilho(passo, false);
+}
+
+QString rodaSemPrivilegio(const std::function<QString()>& passo) {
+    const FimDoFilho fim = rodaFilho(passo, true);
+    if (fim.estado == -1 && !fim.texto.isEmpty()) {
+        return fim.texto;
     }
-    return QString::fromUtf8(lido);
+    if (!fim.terminouCom(0)) {
+        return QStringLiteral("<child ended with status %1>").arg(fim.estado);
+    }
+    return fim.texto;
 }
 
 bool alcancaSemPrivilegio(const QString& pasta) {

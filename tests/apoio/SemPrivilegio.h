@@ -16,6 +16,17 @@ constexpr gid_t kGrupoComum = 65534;
 // the text on the line after gtest's "file:line: Skipped".
 constexpr char kPrecisaDeRoot[] = "needs root: ";
 
+// How a child process ended, and the text its step returned.
+struct FimDoFilho {
+    int estado = -1; // as waitpid() gives it
+    QString texto;
+    bool terminouCom(int codigo = 0) const;
+};
+
+// Runs `passo` in a child process as the test's own user, whose signals, limits and umask
+// the step may change freely. Checks belong in the parent.
+FimDoFilho rodaEmFilho(const std::function<QString()>& passo);
+
 // Runs `passo` in a child process: as kUsuarioComum when the test runs as root, so that
 // permissions bind it as they bind a user, as the test's own user otherwise. Returns the text
 // `passo` returned, or one saying how the child ended when it did not end normally. Checks

@@ -358,67 +358,6 @@ TEST(Gravacao, ArquivoReescritoMantemDonoEGrupo) {
     }
 }
 
-namespace {
-
-struct Fim {
-    int estado = -1; // as waitpid() gives it
-    QString texto;
-};
-
-// Runs `passo` in a child process, whose signals, limits and umask the test may change freely;
-// the text it returned and how it ended. Checks belong in the parent.
-Fim rodaEmFilho(const std::function<QString()>& passo) {
-    int cano[2];
-    if (pipe(cano) != 0) {
-        return {};
-    }
-    const pid_t filho = fork();
-    if (filho == 0) {
-        close(cano[0]);
-        QByteArray texto;
-        try {
-            texto = passo().toUtf8();
-        } catch (...) {
-            _exit(4);
-        }
-        for (qsizetype feito = 0; feito < texto.size();) {
-            const ssize_t n =
-                write(cano[1], texto.constData() + feito, size_t(texto.size() - feito));
-            if (n <= 0) {
-                _exit(5);
-            }
-            feito += n;
-        }
-        _exit(0);
-    }
-    close(cano[1]);
-    Fim fim;
-    if (filho < 0) {
-        close(cano[0]);
-        return fim;
-    }
-    QByteArray lido;
-    char bloco[4096];
-    for (ssize_t n; (n = read(cano[0], bloco, sizeof bloco)) != 0;) {
-        if (n > 0) {
-            lido.append(bloco, n);
-        } else if (errno != EINTR) {
-            break;
-        }
-    }
-    close(cano[0]);
-    while (waitpid(filho, &fim.estado, 0) < 0 && errno == EINTR) {
-    }
-    fim.texto = QString::fromUtf8(lido);
-    return fim;
-}
-
-bool terminouNormalmente(const Fim& fim, int codigo = 0) {
-    return WIFEXITED(fim.estado) && WEXITSTATUS(fim.estado) == codigo;
-}
-
-} // namespace
-
 // As the programs start, SIGXFSZ would end them at a write past the file-size limit, leaving
 // the temporary file behind; once they ignore it, the write fails as on a full disk.
 TEST(Gravacao, LimiteDeTamanhoSemOSinalFalhaComoDiscoCheio) {
@@ -429,7 +368,7 @@ TEST(Gravacao, LimiteDeTamanhoSemOSinalFalhaComoDiscoCheio) {
         pasta.escreve("set/alvo", antigo);
         const QString alvo = pasta.em("set/alvo");
         auto grava = g.prepara(pasta, alvo, 1 << 20);
-        const Fim fim = rodaEmFilho([&] {
+        const apoio::FimDoFilho fim = apoio::rodaEmFilho([&] {
             std::signal(SIGXFSZ, SIG_DFL);
             ignoraSinalDeArquivoGrande();
             rlimit limite{};
@@ -443,7 +382,7 @@ TEST(Gravacao, LimiteDeTamanhoSemOSinalFalhaComoDiscoCheio) {
             }
             return QString();
         });
-        EXPECT_TRUE(terminouNormalmente(fim)) << "status " << fim.estado;
+        EXPECT_TRUE(fim.terminouCom()) << "status " << fim.estado;
         EXPECT_TRUE(fim.texto.contains(alvo)) << fim.texto.toStdString();
         EXPECT_TRUE(fim.texto.contains(apoio::causaArquivoGrandeDemais()))
             << fim.texto.toStdString();
@@ -537,11 +476,11 @@ TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
 
         // With no umask to narrow it, the file is as the writer made it.
         prepara();
-        const Fim parado = rodaEmFilho([&] {
+        const apoio::FimDoFilho parado = apoio::rodaEmFilho([&] {
             umask(0);
             return paraNaPrimeiraMudancaDeModo() ? grava() : QStringLiteral("<no seccomp>");
         });
-        EXPECT_TRUE(terminouNormalmente(parado, kParouNaMudancaDeModo))
+        EXPECT_TRUE(parado.terminouCom(kParouNaMudancaDeModo))
             << "status " << parado.estado << " " << parado.texto.toStdString();
         QStringList outros = entradas(pasta.em("set"));
         outros.removeOne("alvo");
@@ -551,11 +490,11 @@ TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
         QFile::remove(pasta.em("set/") + outros[0]);
 
         prepara();
-        const Fim gravado = rodaEmFilho([&] {
+        const apoio::FimDoFilho gravado = apoio::rodaEmFilho([&] {
             umask(027);
             return grava();
         });
-        EXPECT_TRUE(terminouNormalmente(gravado)) << "status " << gravado.estado;
+        EXPECT_TRUE(gravado.terminouCom()) << "status " << gravado.estado;
         EXPECT_EQ(gravado.texto, QString());
         EXPECT_EQ(pasta.le("set/alvo"), QByteArray("new bytes"));
         EXPECT_EQ(modo(alvo), c.modoFinal);

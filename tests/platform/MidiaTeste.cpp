@@ -5,6 +5,7 @@
 #include "platform/onda/Onda.h"
 #include "tests/apoio/MensageiroTeste.h"
 #include "tests/apoio/PastaTemporaria.h"
+#include "tests/platform/Tons.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,18 +31,11 @@ QImage indexada() {
 }
 
 void escreveWave(const QString& caminho, int formato, int canais, int taxa, int quadros) {
-    SF_INFO info{};
-    info.samplerate = taxa;
-    info.channels = canais;
-    info.format = formato;
-    SNDFILE* sf = sf_open(QFile::encodeName(caminho).constData(), SFM_WRITE, &info);
-    ASSERT_NE(sf, nullptr);
     std::vector<short> dados(static_cast<size_t>(quadros * canais));
     for (size_t i = 0; i < dados.size(); ++i) {
         dados[i] = static_cast<short>((i * 37) % 20000 - 10000);
     }
-    sf_writef_short(sf, dados.data(), quadros);
-    sf_close(sf);
+    apoio::escreveOnda(caminho, formato, canais, taxa, dados);
 }
 
 // Copies a.wav of the folder to b.wav and onto itself: both hold its bytes.

@@ -171,26 +171,16 @@ QByteArray ondaDoCaso(const apoio::PastaTemporaria& pasta, const Caso& c) {
     return bytes;
 }
 
-// One float per sample in a wave of the given format.
-void escreveAmostras(const QString& caminho, int tipo, int taxa,
-                     const std::vector<std::vector<float>>& canais) {
-    SF_INFO info{};
-    info.samplerate = taxa;
-    info.channels = static_cast<int>(canais.size());
-    info.format = SF_FORMAT_WAV | tipo;
-    SNDFILE* sf = sf_open(QFile::encodeName(caminho).constData(), SFM_WRITE, &info);
-    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
-    // Over-range samples reach the file as they are.
-    sf_command(sf, SFC_SET_CLIPPING, nullptr, SF_FALSE);
-    std::vector<float> dados;
+// One channel a vector, interleaved as a wave holds them.
+template <typename Amostra>
+std::vector<Amostra> intercala(const std::vector<std::vector<Amostra>>& canais) {
+    std::vector<Amostra> dados;
     for (size_t q = 0; q < canais[0].size(); ++q) {
         for (const auto& canal : canais) {
             dados.push_back(canal[q]);
         }
     }
-    const auto quadros = static_cast<sf_count_t>(canais[0].size());
-    ASSERT_EQ(sf_writef_float(sf, dados.data(), quadros), quadros);
-    sf_close(sf);
+    return dados;
 }
 
 } // namespace
@@ -248,7 +238,8 @@ TEST(FonteSom, CadaCanalComSuasAmostrasNaEscalaCheiaEOExcessoCortado) {
         {0.5f, 0.5f, -0.75f, 0.125f, 3.0f, -1.0f},
         {-0.5f, 0.0f, 0.0f, 1.0f, -8.0f, 0.75f},
     };
-    escreveAmostras(pasta.em("float.wav"), SF_FORMAT_FLOAT, 22050, flutuantes);
+    apoio::escreveOnda(pasta.em("float.wav"), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 3, 22050,
+                       intercala(flutuantes));
     auto fonte = FonteSom::abre(pasta.em("float.wav"));
     ASSERT_TRUE(fonte);
     EXPECT_EQ(leTudo(*fonte), (std::vector<std::vector<float>>{
@@ -271,16 +262,8 @@ TEST(FonteSom, CadaCanalComSuasAmostrasNaEscalaCheiaEOExcessoCortado) {
     };
     for (const int tipo : {SF_FORMAT_PCM_16, SF_FORMAT_PCM_24}) {
         SCOPED_TRACE(tipo);
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = 2;
-        info.format = SF_FORMAT_WAV | tipo;
-        SNDFILE* sf =
-            sf_open(QFile::encodeName(pasta.em("inteira.wav")).constData(), SFM_WRITE, &info);
-        ASSERT_NE(sf, nullptr);
-        const short quadros[] = {-32768, 8192, 32767, -32768, 0, 32767, 16384, -4096};
-        ASSERT_EQ(sf_writef_short(sf, quadros, 4), 4);
-        sf_close(sf);
+        const std::vector<short> quadros = {-32768, 8192, 32767, -32768, 0, 32767, 16384, -4096};
+        apoio::escreveOnda(pasta.em("inteira.wav"), SF_FORMAT_WAV | tipo, 2, 44100, quadros);
         fonte = FonteSom::abre(pasta.em("inteira.wav"));
         ASSERT_TRUE(fonte);
         auto canais = leTudo(*fonte);

@@ -10,23 +10,42 @@
 
 namespace apoio {
 
-// A sine of the same pitch in every channel, written by libsndfile in the given format.
-inline void escreveTom(const QString& caminho, int tipo, int canais, int taxa, int quadros,
-                       double hz) {
+inline sf_count_t escreveQuadros(SNDFILE* sf, const short* d, sf_count_t n) {
+    return sf_writef_short(sf, d, n);
+}
+inline sf_count_t escreveQuadros(SNDFILE* sf, const float* d, sf_count_t n) {
+    return sf_writef_float(sf, d, n);
+}
+inline sf_count_t escreveQuadros(SNDFILE* sf, const double* d, sf_count_t n) {
+    return sf_writef_double(sf, d, n);
+}
+
+// A wave of the libsndfile format given, holding the interleaved samples as libsndfile
+// converts them from their type (a float written to a float file stays as it is).
+template <typename Amostra>
+void escreveOnda(const QString& caminho, int formato, int canais, int taxa,
+                 const std::vector<Amostra>& amostras) {
     SF_INFO info{};
     info.samplerate = taxa;
     info.channels = canais;
-    info.format = tipo;
+    info.format = formato;
     SNDFILE* sf = sf_open(QFile::encodeName(caminho).constData(), SFM_WRITE, &info);
     ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
+    const auto quadros = static_cast<sf_count_t>(amostras.size()) / canais;
+    EXPECT_EQ(escreveQuadros(sf, amostras.data(), quadros), quadros);
+    sf_close(sf);
+}
+
+// A sine of the same pitch in every channel, written by libsndfile in the given format.
+inline void escreveTom(const QString& caminho, int tipo, int canais, int taxa, int quadros,
+                       double hz) {
     std::vector<double> dados(static_cast<size_t>(quadros) * static_cast<size_t>(canais));
     for (int q = 0; q < quadros; ++q) {
         for (int c = 0; c < canais; ++c) {
             dados[static_cast<size_t>(q * canais + c)] = 0.5 * std::sin(2 * M_PI * hz * q / taxa);
         }
     }
-    ASSERT_EQ(sf_writef_double(sf, dados.data(), quadros), quadros);
-    sf_close(sf);
+    escreveOnda(caminho, tipo, canais, taxa, dados);
 }
 
 // Pitch from the median time of ten periods, each from rise to rise through the middle, so
