@@ -144,7 +144,7 @@ void TfrmConfigurador::criaControles() {
     DBImage2->defineTag(0);
     DBImage2->defineBorda(false);
 
-    memTexto = new QPlainTextEdit(cliente);
+    memTexto = new CaixaTexto(cliente);
     memTexto->setGeometry(9, 141, 190, 74);
     memTexto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
