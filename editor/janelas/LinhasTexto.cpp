@@ -1,12 +1,22 @@
 #include "editor/janelas/LinhasTexto.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPlainTextEdit>
+#include <QFocusEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 namespace deckwright {
+
+void CaixaTexto::keyPressEvent(QKeyEvent* evento) {
+    QPlainTextEdit::keyPressEvent(evento);
+    if (!hasFocus()) {
+        // The focus went while the key was on its way: the box takes its loss again, which
+        // turns the caret and its blinking off.
+        QFocusEvent perda(QEvent::FocusOut, Qt::OtherFocusReason);
+        focusOutEvent(&perda);
+    }
+}
 
 QStringList LinhasMostradas(const QPlainTextEdit& caixa) {
     QStringList linhas;

@@ -144,7 +144,7 @@ void TfrmConfigurador::criaControles() {
     DBImage2->defineTag(0);
     DBImage2->defineBorda(false);
 
-    memTexto = new QPlainTextEdit(cliente);
+    memTexto = new CaixaTexto(cliente);
     memTexto->setGeometry(9, 141, 190, 74);
     memTexto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -302,8 +302,7 @@ void TfrmConfigurador::FormActivate() {
     });
     protege([this] {
         InibeControles();
-        globais.DirConjunto.clear();
-        globais.PastaNaoCriada.clear();
+        TornaConjuntoAtual(globais, QString());
     });
 }
 
@@ -572,13 +571,12 @@ void TfrmConfigurador::mnNovoClick() {
         // no part of this set (another one's folder, say), so nothing is written there.
         if (NomeCriavel(dialogos.frmCadastro->nomeEscolhido()) &&
             QDir().mkdir(globais.DirConjunto)) {
-            globais.PastaNaoCriada.clear();
+            TornaConjuntoAtual(globais, globais.DirConjunto);
             NovoConjunto();
             HabilitaControles();
             return;
         }
-        globais.PastaNaoCriada = globais.DirConjunto;
-        globais.DirConjunto.clear();
+        RegistraConjuntoSemPasta(globais);
         mensageiro.informa(this, uRecursos::ConjuntoNaoCriado, uRecursos::Erro);
         InibeControles();
     });
@@ -592,18 +590,14 @@ void TfrmConfigurador::btnAbrirClick() {
         // The load keeps the event loop waiting: what the dialog covered is painted now, by
         // this window alone, so no input comes in mid-load.
         repaint();
-        const QString dirAnterior = globais.DirConjunto;
-        const comum::TDadosConjunto dadosAnteriores = globais.DadosConjunto;
-        globais.DirConjunto = dialogos.frmImporta->pastaEscolhida();
-        try {
-            comum::LeSetCfg(globais.DirConjunto, globais.DadosConjunto);
-        } catch (...) {
-            // The set on screen stays current, so nothing of it is written into that entry.
-            globais.DirConjunto = dirAnterior;
-            globais.DadosConjunto = dadosAnteriores;
-            throw;
-        }
-        globais.PastaNaoCriada.clear();
+        // Where Set.cfg fails, the set on screen stays current, so nothing of it is written
+        // into that entry. A default Set.cfg keeps the author's bytes past its length, as the
+        // record in memory has them.
+        const QString pasta = dialogos.frmImporta->pastaEscolhida();
+        comum::TDadosConjunto dados = globais.DadosConjunto;
+        comum::LeSetCfg(pasta, dados);
+        TornaConjuntoAtual(globais, pasta);
+        globais.DadosConjunto = dados;
         lblProgresso->setText(uRecursos::CarregandoConjunto);
         posicionaLegendaProgresso();
         lblProgresso->show();
@@ -636,8 +630,7 @@ void TfrmConfigurador::mnImportarClick() {
             return;
         }
         repaint(); // as for Open set
-        globais.DirConjunto = dialogo->pastaEscolhida();
-        globais.PastaNaoCriada.clear();
+        TornaConjuntoAtual(globais, dialogo->pastaEscolhida());
         globais.DadosConjunto.Autor.define(dialogo->autorEscolhido());
         globais.DadosConjunto.Duplo = dialogo->duploEscolhido() ? 1 : 0;
         ImportaConjunto();

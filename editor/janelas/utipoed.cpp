@@ -59,6 +59,9 @@ void TfPropriedades::aoMostrar() {
 void TfPropriedades::FormShow() {
     Edit1->setText(globais.DadosConjunto.Autor.texto());
     CheckBox1->setChecked(globais.DadosConjunto.Duplo == 1);
+    // Every showing starts in the author field, as the first does; the focus is not left
+    // where the last showing ended, or typing would go to Double or OK.
+    Edit1->setFocus();
 }
 
 void TfPropriedades::BitBtn1Click() {

@@ -21,6 +21,16 @@ comum::TElemento& slot(Globais& g, int i) {
 
 } // namespace
 
+void TornaConjuntoAtual(Globais& globais, const QString& pasta) {
+    globais.DirConjunto = pasta;
+    globais.PastaNaoCriada.clear();
+}
+
+void RegistraConjuntoSemPasta(Globais& globais) {
+    globais.PastaNaoCriada = globais.DirConjunto;
+    globais.DirConjunto.clear();
+}
+
 void RecusaPastaNaoCriada(const Globais& globais, const QString& naoGravado) {
     if (globais.DirConjunto.isEmpty() && !globais.PastaNaoCriada.isEmpty()) {
         throw plataforma::ErroES(

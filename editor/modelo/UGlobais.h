@@ -17,7 +17,8 @@ struct Globais {
     // DirConjunto + base name + extension.
     QString DirConjunto;
     // While DirConjunto is empty after a New set that did not make its folder: that folder,
-    // so that writing Set.cfg or a card reports it. Cleared by the next New, Open or Import.
+    // so that writing Set.cfg or a card reports it. Written only by TornaConjuntoAtual and
+    // RegistraConjuntoSemPasta.
     QString PastaNaoCriada;
     // The current set's Set.cfg record as the editor holds it.
     comum::TDadosConjunto DadosConjunto;
@@ -51,6 +52,15 @@ public:
     // Appends one line to the import error list.
     virtual void adicionaErro(const QString& linha) = 0;
 };
+
+// Makes the set in `pasta` the current one (New, Open, Import): card files and Set.cfg are
+// written there from now on. An empty `pasta` means no set is open.
+void TornaConjuntoAtual(Globais& globais, const QString& pasta);
+
+// New named DirConjunto but did not make that folder: the set has no folder, so nothing
+// is written at all, and every write names the folder instead. What lies at its path is
+// no part of the set.
+void RegistraConjuntoSemPasta(Globais& globais);
 
 // Writes DadosConjunto as the first record of the current set's Set.cfg, atomically,
 // keeping the bytes past it. Writes nothing while no set is open; after a New set whose

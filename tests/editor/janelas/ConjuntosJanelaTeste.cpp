@@ -444,6 +444,41 @@ TEST_F(Propriedades, OKAfterANewSetWithoutItsFolderIsReported) {
     }
 }
 
+// Keys go where the dialog's focus is: a showing that kept the last one's focus on Double
+// would tick it off with the typed blank and save the letters nowhere.
+TEST_F(Propriedades, FocoNoAutorEmCadaExibicao) {
+    novo(QStringLiteral("Foco"));
+    auto teclas = [this](const std::function<void(QWidget*)>& digita) {
+        roteiro.passo([digita](QDialog* d) {
+            ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+            digita(d);
+        });
+        janela().Propriedades1Click();
+        ativa();
+    };
+    auto foco = [](QWidget* d) {
+        QWidget* w = QApplication::focusWidget();
+        return w != nullptr && w->window() == d ? w : d;
+    };
+    teclas([&](QWidget* d) {
+        EXPECT_EQ(QApplication::focusWidget(), j->fPropriedades.Edit1);
+        QTest::keyClick(foco(d), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), j->fPropriedades.CheckBox1);
+        QTest::keyClick(foco(d), Qt::Key_Space);
+        QTest::keyClick(foco(d), Qt::Key_Space);
+        QTest::keyClick(foco(d), Qt::Key_Return);
+    });
+    teclas([&](QWidget* d) {
+        QTest::keyClicks(foco(d), QStringLiteral("Jo Doe"));
+        QTest::keyClick(foco(d), Qt::Key_Return);
+    });
+
+    comum::TDadosConjunto lido;
+    lido.deBytes(programa.le(QStringLiteral("Ed/Foco/Set.cfg")));
+    EXPECT_EQ(lido.Autor.texto(), QStringLiteral("Jo Doe"));
+    EXPECT_EQ(lido.Duplo, 1);
+}
+
 TEST_F(Propriedades, SaveIntoAFolderThatIsGoneIsReported) {
     novo(QStringLiteral("S"));
     QDir(ed(QStringLiteral("S"))).removeRecursively();

@@ -115,6 +115,24 @@ TEST_F(PaginasJanela, ArrowKeysPageAlsoWithEditingOffAndFromTheTextBox) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
+// The arrow still reaches the box after paging has given the focus to a card.
+TEST_F(PaginasJanela, CaixaSemFocoNaoDesenhaOCursorDepoisDePaginar) {
+    auto& w = janela();
+    novo(QStringLiteral("Novo"));
+    auto desenho = [&w] { return w.memTexto->viewport()->grab().toImage(); };
+    w.memTexto->setFocus();
+    QTest::keyClicks(w.memTexto, QStringLiteral("Sol"));
+    const QImage comCursor = desenho();
+    w.DBImage2->setFocus();
+    const QImage semCursor = desenho();
+    ASSERT_TRUE(comCursor != semCursor) << "the caret does not show in the drawing";
+
+    w.memTexto->setFocus();
+    tecla(Qt::Key_Right);
+    ASSERT_TRUE(w.DBImage1->hasFocus());
+    EXPECT_TRUE(desenho() == semCursor) << "a caret is drawn in the box without the focus";
+}
+
 TEST_F(PaginasJanela, UnreadablePictureIsReportedAfterTheLabelsAreSet) {
     QString pasta = criaConjunto(QStringLiteral("A"), 0, 20);
     programa.escreve(QStringLiteral("Ed/A/C03.bmp"), "no bitmap");

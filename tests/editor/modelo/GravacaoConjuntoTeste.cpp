@@ -8,6 +8,7 @@
 #include "tests/editor/modelo/Amostras.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -94,6 +95,59 @@ TEST_F(GravacaoConjunto, CartaQueODiscoCheioNaoDeixaGravarDizArquivoECausa) {
     EXPECT_TRUE(erro.contains(apoio::causaArquivoGrandeDemais())) << erro.toStdString();
     EXPECT_EQ(pasta.le(QStringLiteral("Ed/set/S05.wav")), antigo);
     EXPECT_TRUE(g.ConjuntoEditado.Elementos[5].Som.isEmpty());
+}
+
+// New could not make the set's folder and something else lies at its path: until a set is
+// current again nothing is written, and each write names the folder.
+TEST_F(GravacaoConjunto, ConjuntoSemPastaNaoGravaAteUmConjuntoSerAtual) {
+    const QByteArray alheio(202, 'a');
+    pasta.escreve(QStringLiteral("Ed/set/Set.cfg"), alheio);
+    pasta.criaPasta(QStringLiteral("Ed/outro"));
+    g.Copia.Imagem = pasta.em("fonte/c.bmp");
+    g.Copia.Som = pasta.em("fonte/s.wav");
+    auto entradas = [this](const char* conjunto) {
+        return QDir(pasta.em(conjunto))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    };
+    const std::pair<const char*, std::function<void()>> escritas[] = {
+        {"Set.cfg", [this] { deckwright::GravaSetCfg(g); }},
+        {"imagem", [this] { deckwright::InsereImagem(g, 5, pasta.em("fonte/c.bmp"), nullptr); }},
+        {"som", [this] { deckwright::InsereSom(g, 5, pasta.em("fonte/s.wav")); }},
+        {"colar", [this] { deckwright::Colar(g, 6, nullptr); }},
+    };
+
+    deckwright::RegistraConjuntoSemPasta(g);
+    EXPECT_TRUE(g.DirConjunto.isEmpty());
+    for (const auto& [nome, escreve] : escritas) {
+        SCOPED_TRACE(nome);
+        try {
+            escreve();
+            ADD_FAILURE() << "written without a folder";
+        } catch (const plataforma::Erro& e) {
+            EXPECT_TRUE(e.texto().contains(
+                QStringLiteral("\"%1\" was not created").arg(noConjunto(QString()))))
+                << e.texto().toStdString();
+        }
+    }
+    EXPECT_EQ(entradas("Ed/set"), QStringList{QStringLiteral("Set.cfg")});
+    EXPECT_EQ(pasta.le(QStringLiteral("Ed/set/Set.cfg")), alheio);
+
+    // No set at all: Set.cfg is not written and says nothing of the folder.
+    deckwright::TornaConjuntoAtual(g, QString());
+    EXPECT_NO_THROW(deckwright::GravaSetCfg(g));
+
+    deckwright::TornaConjuntoAtual(g, pasta.em("Ed/outro/"));
+    EXPECT_TRUE(g.PastaNaoCriada.isEmpty());
+    for (const auto& [nome, escreve] : escritas) {
+        SCOPED_TRACE(nome);
+        EXPECT_NO_THROW(escreve());
+    }
+    EXPECT_EQ(entradas("Ed/outro"),
+              (QStringList{QStringLiteral("C05.bmp"), QStringLiteral("C06.bmp"),
+                           QStringLiteral("S05.wav"), QStringLiteral("S06.wav"),
+                           QStringLiteral("Set.cfg")}));
+    EXPECT_EQ(entradas("Ed/set"), QStringList{QStringLiteral("Set.cfg")});
+    EXPECT_EQ(pasta.le(QStringLiteral("Ed/set/Set.cfg")), alheio);
 }
 
 } // namespace
