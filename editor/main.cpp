@@ -3,6 +3,7 @@
 #include "editor/modelo/UGlobais.h"
 #include "platform/Registro.h"
 #include "platform/janelas/Estilo.h"
+#include "platform/janelas/FimPorSinal.h"
 #include "platform/janelas/Janela.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // A write past the file-size limit is reported like a full disk.
     plataforma::ignoraSinalDeArquivoGrande();
     QApplication aplicacao(argc, argv);
+    plataforma::encerraAoSinalDeFim();
     plataforma::instalaEstilo();
     QApplication::setApplicationName(QStringLiteral("Deckwright"));
     QApplication::setFont(plataforma::fonteDaJanela());

@@ -6,6 +6,7 @@
 #include "platform/Aleatorio.h"
 #include "platform/Registro.h"
 #include "platform/janelas/Estilo.h"
+#include "platform/janelas/FimPorSinal.h"
 #include "platform/janelas/Mensageiro.h"
 #include "platform/janelas/TocadorSom.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // A write past the file-size limit is reported like a full disk.
     plataforma::ignoraSinalDeArquivoGrande();
     QApplication aplicacao(argc, argv);
+    plataforma::encerraAoSinalDeFim();
     plataforma::instalaEstilo();
     QCoreApplication::setApplicationName(QStringLiteral("Quillon Memory Game"));
 
