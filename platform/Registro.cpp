@@ -130,19 +130,18 @@ int copiaDono(int descritor, const struct stat& antigo) {
 }
 
 // A new file beside the target, removed again unless it took the target's place. Its
-// name is hidden, so that one left by a crash is not listed among the sets.
+// name is hidden, so that one left by a crash is not listed among the sets. It is made with
+// `modo`, which the umask or the folder's default ACL narrows as for any new file.
 class Temporario {
 public:
-    explicit Temporario(const QString& alvo) {
+    Temporario(const QString& alvo, mode_t modo) {
         QFileInfo info(alvo);
         pasta = QFile::encodeName(info.path());
         const QByteArray prefixo =
             pasta + "/." + nomeQueCabe(QFile::encodeName(info.fileName())) + ".";
         for (int tentativa = 0; tentativa < 100; ++tentativa) {
             nome = prefixo + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-            // Open to its owner alone until it gets its final mode: whoever opened it
-            // wider meanwhile would go on reading what it holds afterwards.
-            descritor = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            descritor = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
             if (descritor >= 0 || errno != EEXIST) {
                 break;
             }
@@ -218,26 +217,6 @@ private:
     int descritor = -1;
     int erro = 0;
 };
-
-// The mode a new file gets from 0666 and the umask. The kernel tells the umask without
-// changing it; setting it to read it back would change it for a moment for every thread.
-mode_t modoDeArquivoNovo() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& linha : status.readAll().split('\n')) {
-            if (linha.startsWith("Umask:")) {
-                bool lido = false;
-                const uint mascara = linha.mid(6).trimmed().toUInt(&lido, 8);
-                if (lido) {
-                    return 0666 & ~static_cast<mode_t>(mascara);
-                }
-            }
-        }
-    }
-    const mode_t mascara = ::umask(022);
-    ::umask(mascara);
-    return 0666 & ~mascara;
-}
 
 // Makes room for the new content before the first old byte is overwritten, so that a full
 // disk or a size limit fails while the file is as it was. Where the file system reserves
@@ -376,7 +355,12 @@ void gravaArquivo(const QString& caminho, const QByteArray& conteudo, Vinculo vi
         gravaNoLugar(caminho, nativo, conteudo);
     };
 
-    Temporario temporario(alvo);
+    // A file that replaces another is open to its owner alone until it has the old file's
+    // owner and mode: whoever opened it wider meanwhile would go on reading what it holds
+    // afterwards. A new file (also in place of a link) gets its mode as any new file does,
+    // from the umask or the folder's default ACL, which no later change of mode could keep.
+    const bool herda = existe && !vinculoAntigo;
+    Temporario temporario(alvo, herda ? 0600 : 0666);
     if (!temporario.aberto()) {
         // A folder the user may not write.
         if (temporario.erroAoCriar() == EACCES) {
@@ -385,16 +369,15 @@ void gravaArquivo(const QString& caminho, const QByteArray& conteudo, Vinculo vi
         }
         falhaGravacao(caminho, temporario.erroAoCriar());
     }
-    // The old file's owner and mode, or those of any new file (also in place of a link).
     // Changing the owner clears the set-id bits, so the mode comes after it.
-    const bool herda = existe && !vinculoAntigo;
-    int erroDoModo = herda ? copiaDono(temporario.handle(), antigo) : 0;
-    if (erroDoModo == 0 &&
-        ::fchmod(temporario.handle(), herda ? antigo.st_mode & 07777 : modoDeArquivoNovo()) != 0) {
-        erroDoModo = errno;
-    }
-    if (erroDoModo != 0) {
-        falhaGravacao(caminho, erroDoModo);
+    if (herda) {
+        int erroDoModo = copiaDono(temporario.handle(), antigo);
+        if (erroDoModo == 0 && ::fchmod(temporario.handle(), antigo.st_mode & 07777) != 0) {
+            erroDoModo = errno;
+        }
+        if (erroDoModo != 0) {
+            falhaGravacao(caminho, erroDoModo);
+        }
     }
     if (!escreveTudo(temporario.handle(), conteudo) || !temporario.fecha()) {
         falhaGravacao(caminho, errno);

@@ -29,8 +29,9 @@ void gravaRegistro(const QString& caminho, const QByteArray& registro, Vinculo v
 // Writes a whole file (records, card pictures and sounds, generated files). The new
 // content goes to a temporary file beside the target, which then replaces it, keeping the
 // old file's mode and, where the user may, its owner and group; the folder is synced after.
-// The temporary file is open to its owner alone until it has that mode (a new file's is 0666
-// less the umask).
+// The temporary file is open to its owner alone until it has that mode. A new file, and one
+// in place of a link, is made as any new file is: 0666, narrowed by the umask or by the
+// folder's default ACL.
 // When no file can be made in that folder, or the folder refuses the replacement (a sticky
 // folder and another user's file), an existing file is overwritten in place instead, its new
 // size reserved first and its old bytes put back should the write fail. Every step is

@@ -30,8 +30,11 @@ template <int N> struct TextoCurto {
         return deWindows1252(QByteArray(caracteres.data(), comprimentoValido()));
     }
 
-    // True when the text, cut to N characters, is stored without a character changed.
-    static bool guardaSemMudar(const QString& texto) { return cabeEmWindows1252(texto.left(N)); }
+    // True when the field stores the whole text without a character changed: no longer than
+    // N characters, each of them in the code page.
+    static bool guardaSemMudar(const QString& texto) {
+        return texto.size() <= N && cabeEmWindows1252(texto);
+    }
 
     // Stores the text cut to N characters; the bytes past the new length stay.
     void define(const QString& texto) {

@@ -167,8 +167,8 @@ void TfrmImporta::cmdOKClick() {
         return;
     }
     QString entrada = selecionados.first()->text();
-    // The settings record holds Windows-1252 only: a name it would store mangled could
-    // never be found again.
+    // The settings record holds a name no longer than its field, in Windows-1252 only: a
+    // name it would store cut short or mangled could never be found again.
     if (!g.Config.NomeConjunto.guardaSemMudar(entrada)) {
         mensageiro.informa(this, UTraducoes::NomeNaoGuardavel, UTraducoes::TituloEscolhaConjunto,
                            plataforma::Icone::Erro);

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -29,6 +31,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -113,6 +116,16 @@ const Gravador kGravadores[] = {
      }},
 };
 
+// What the write reported; empty when it succeeded.
+QString erroAoGravar(const std::function<void()>& grava) {
+    try {
+        grava();
+    } catch (const Erro& e) {
+        return e.texto();
+    }
+    return QString();
+}
+
 } // namespace
 
 // Below the write buffer's size a full disk shows only when the data is flushed; a
@@ -134,11 +147,7 @@ TEST(Gravacao, DiscoCheioMantemOArquivoAntigoReclamaENaoDeixaTemporario) {
             QString erro;
             {
                 apoio::LimiteDeArquivo limite(t.limite);
-                try {
-                    grava();
-                } catch (const Erro& e) {
-                    erro = e.texto();
-                }
+                erro = erroAoGravar(grava);
             }
             EXPECT_TRUE(erro.contains(alvo)) << erro.toStdString();
             EXPECT_TRUE(erro.contains(apoio::causaArquivoGrandeDemais())) << erro.toStdString();
@@ -224,12 +233,7 @@ const CasoNoLugar kCasosNoLugar[] = {
 QString gravaSemPrivilegio(const std::function<void()>& grava, rlim_t limite) {
     return apoio::rodaSemPrivilegio([&] {
         apoio::LimiteDeArquivo limitado(limite);
-        try {
-            grava();
-        } catch (const Erro& e) {
-            return e.texto();
-        }
-        return QString();
+        return erroAoGravar(grava);
     });
 }
 
@@ -375,12 +379,7 @@ TEST(Gravacao, LimiteDeTamanhoSemOSinalFalhaComoDiscoCheio) {
             getrlimit(RLIMIT_FSIZE, &limite);
             limite.rlim_cur = 64 << 10;
             setrlimit(RLIMIT_FSIZE, &limite);
-            try {
-                grava();
-            } catch (const Erro& e) {
-                return e.texto();
-            }
-            return QString();
+            return erroAoGravar(grava);
         });
         EXPECT_TRUE(fim.terminouCom()) << "status " << fim.estado;
         EXPECT_TRUE(fim.texto.contains(alvo)) << fim.texto.toStdString();
@@ -442,9 +441,10 @@ mode_t modo(const QString& caminho) {
 } // namespace
 
 // Whoever opens the temporary file while it is wider than the file it replaces keeps reading
-// what it holds afterwards: it is made for its owner alone and gets its final mode before it
-// takes the old file's place.
-TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
+// what it holds afterwards: it is made for its owner alone and gets the old file's mode before
+// it takes its place. A new file, also in place of a link, is made with the mode any new file
+// gets, and no change of mode follows, which would undo what the umask or a default ACL made.
+TEST(Gravacao, SubstitutoNasceSoDoDonoEArquivoNovoNasceComoQualquerOutro) {
     struct Caso {
         const char* nome;
         int modoAntigo;   // 0: no file, -1: a link to nothing
@@ -456,9 +456,10 @@ TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
         apoio::PastaTemporaria pasta;
         pasta.criaPasta("set");
         const QString alvo = pasta.em("set/alvo");
+        const bool substitui = c.modoAntigo > 0;
         auto prepara = [&] {
             QFile::remove(alvo);
-            if (c.modoAntigo > 0) {
+            if (substitui) {
                 pasta.escreve("set/alvo", "old");
                 ASSERT_EQ(chmod(QFile::encodeName(alvo).constData(), mode_t(c.modoAntigo)), 0);
             } else if (c.modoAntigo < 0) {
@@ -466,12 +467,7 @@ TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
             }
         };
         auto grava = [&] {
-            try {
-                gravaArquivo(alvo, "new bytes", Vinculo::Substitui);
-            } catch (const Erro& e) {
-                return e.texto();
-            }
-            return QString();
+            return erroAoGravar([&] { gravaArquivo(alvo, "new bytes", Vinculo::Substitui); });
         };
 
         // With no umask to narrow it, the file is as the writer made it.
@@ -480,14 +476,21 @@ TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
             umask(0);
             return paraNaPrimeiraMudancaDeModo() ? grava() : QStringLiteral("<no seccomp>");
         });
-        EXPECT_TRUE(parado.terminouCom(kParouNaMudancaDeModo))
-            << "status " << parado.estado << " " << parado.texto.toStdString();
         QStringList outros = entradas(pasta.em("set"));
-        outros.removeOne("alvo");
-        ASSERT_EQ(outros.size(), 1) << outros.join(' ').toStdString();
-        EXPECT_TRUE(outros[0].startsWith(".alvo.")) << outros[0].toStdString();
-        EXPECT_EQ(modo(pasta.em("set/") + outros[0]), 0600u);
-        QFile::remove(pasta.em("set/") + outros[0]);
+        if (substitui) {
+            EXPECT_TRUE(parado.terminouCom(kParouNaMudancaDeModo))
+                << "status " << parado.estado << " " << parado.texto.toStdString();
+            outros.removeOne("alvo");
+            ASSERT_EQ(outros.size(), 1) << outros.join(' ').toStdString();
+            EXPECT_TRUE(outros[0].startsWith(".alvo.")) << outros[0].toStdString();
+            EXPECT_EQ(modo(pasta.em("set/") + outros[0]), 0600u);
+            QFile::remove(pasta.em("set/") + outros[0]);
+        } else {
+            EXPECT_TRUE(parado.terminouCom()) << "status " << parado.estado;
+            EXPECT_EQ(parado.texto, QString());
+            EXPECT_EQ(outros, QStringList{"alvo"});
+            EXPECT_EQ(modo(alvo), 0666u);
+        }
 
         prepara();
         const apoio::FimDoFilho gravado = apoio::rodaEmFilho([&] {
@@ -499,5 +502,107 @@ TEST(Gravacao, TemporarioNasceSoDoDonoEGanhaOModoFinalAntesDeTomarOLugar) {
         EXPECT_EQ(pasta.le("set/alvo"), QByteArray("new bytes"));
         EXPECT_EQ(modo(alvo), c.modoFinal);
         EXPECT_EQ(entradas(pasta.em("set")), QStringList{"alvo"});
+    }
+}
+
+namespace {
+
+// Begins the skip reason of a test that needs a file system with ACLs; scripts/run-tests lists
+// such a test as not run.
+constexpr char kPrecisaDeAcl[] = "needs ACL support: ";
+
+// One entry of an ACL as the kernel stores it in an extended attribute.
+struct EntradaAcl {
+    quint16 tipo;
+    quint16 permissoes;
+    quint32 usuario;
+};
+
+constexpr quint16 kAclDono = 0x01, kAclUsuario = 0x02, kAclGrupoDoDono = 0x04, kAclMascara = 0x10,
+                  kAclOutros = 0x20;
+constexpr quint32 kAclSemId = 0xFFFFFFFF;
+const char kAtributoAclPadrao[] = "system.posix_acl_default";
+const char kAtributoAcl[] = "system.posix_acl_access";
+
+// Gives the folder a default ACL, as setfacl -d does; errno tells why it could not.
+bool defineAclPadrao(const QString& pasta, const std::vector<EntradaAcl>& entradas) {
+    QByteArray valor;
+    auto poe = [&valor](auto numero) {
+        char bytes[sizeof numero];
+        qToLittleEndian(numero, bytes);
+        valor.append(bytes, sizeof numero);
+    };
+    poe(quint32(2)); // the format's version
+    for (const EntradaAcl& e : entradas) {
+        poe(e.tipo);
+        poe(e.permissoes);
+        poe(e.usuario);
+    }
+    return setxattr(QFile::encodeName(pasta).constData(), kAtributoAclPadrao, valor.constData(),
+                    size_t(valor.size()), 0) == 0;
+}
+
+// The file's own ACL, or why it has none (a file whose mode says it all has none).
+std::string aclDe(const QString& caminho) {
+    char valor[1024];
+    const ssize_t tamanho =
+        lgetxattr(QFile::encodeName(caminho).constData(), kAtributoAcl, valor, sizeof valor);
+    if (tamanho < 0) {
+        return std::string("<") + strerror(errno) + ">";
+    }
+    return QByteArray(valor, tamanho).toHex().toStdString();
+}
+
+} // namespace
+
+// A folder shared by a group gives the group its access through a default ACL, which the umask
+// does not narrow: every file the writers make there gets what any new file gets.
+TEST(Gravacao, ArquivoNovoSegueAAclPadraoDaPasta) {
+    struct Caso {
+        const char* nome;
+        std::vector<EntradaAcl> acl;
+    };
+    const Caso casos[] = {
+        {"u::rwx,g::rwx,o::rx",
+         {{kAclDono, 7, kAclSemId}, {kAclGrupoDoDono, 7, kAclSemId}, {kAclOutros, 5, kAclSemId}}},
+        {"u::rwx,u:nobody:rw,g::rwx,m::rwx,o::rx",
+         {{kAclDono, 7, kAclSemId},
+          {kAclUsuario, 6, apoio::kUsuarioComum},
+          {kAclGrupoDoDono, 7, kAclSemId},
+          {kAclMascara, 7, kAclSemId},
+          {kAclOutros, 5, kAclSemId}}},
+    };
+    {
+        apoio::PastaTemporaria sonda;
+        if (!defineAclPadrao(sonda.caminho(), casos[0].acl) && errno == EOPNOTSUPP) {
+            GTEST_SKIP() << kPrecisaDeAcl << "the file system of " << sonda.caminho().toStdString()
+                         << " has none";
+        }
+    }
+    for (const Gravador& g : kGravadores) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(g.nome, c.nome).toStdString());
+            apoio::PastaTemporaria pasta;
+            pasta.criaPasta("set");
+            ASSERT_TRUE(defineAclPadrao(pasta.em("set"), c.acl)) << strerror(errno);
+            const QString alvo = pasta.em("set/alvo");
+            const QString comum = pasta.em("set/comum");
+            auto grava = g.prepara(pasta, alvo, 300);
+            const apoio::FimDoFilho fim = apoio::rodaEmFilho([&] {
+                umask(077);
+                const int descritor = open(QFile::encodeName(comum).constData(),
+                                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (descritor < 0 || close(descritor) != 0) {
+                    return QStringLiteral("<no plain file>");
+                }
+                return erroAoGravar(grava);
+            });
+            EXPECT_TRUE(fim.terminouCom()) << "status " << fim.estado;
+            EXPECT_EQ(fim.texto, QString());
+            // The default ACL, not the umask, gave the plain file its group's access.
+            EXPECT_EQ(modo(comum), 0664u);
+            EXPECT_EQ(modo(alvo), modo(comum));
+            EXPECT_EQ(aclDe(alvo), aclDe(comum));
+        }
     }
 }

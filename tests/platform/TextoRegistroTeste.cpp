@@ -21,23 +21,30 @@ TEST(TextoCurto, GuardaWindows1252ETrocaOQueNaoCabePorInterrogacao) {
     EXPECT_EQ(campo.texto(), QStringLiteral("Ação €—?"));
 }
 
+// The code page alone, and a field of the settings' 201 characters, which must also hold
+// the whole text: a name stored cut short is never found again.
 TEST(TextoCurto, SabeQuaisTextosOCodigoGuardaSemMudar) {
     struct Caso {
         QString texto;
         bool cabe;
+        bool guarda;
     } casos[] = {
-        {QString(), true},
-        {QStringLiteral("Tobbi with Sound"), true},
-        {QStringLiteral("Ação €—ÿ"), true},
-        {QStringLiteral("a?b"), true},
-        {QString(QChar(0x81)), true}, // an undefined byte reads back as itself
-        {QStringLiteral("Ωmega"), false},
-        {QStringLiteral("漢"), false},
-        {QStringLiteral("x\U0001F600"), false},
-        {QString(QChar(0xD800)), false},
+        {QString(), true, true},
+        {QStringLiteral("Tobbi with Sound"), true, true},
+        {QStringLiteral("Ação €—ÿ"), true, true},
+        {QStringLiteral("a?b"), true, true},
+        {QString(QChar(0x81)), true, true}, // an undefined byte reads back as itself
+        {QStringLiteral("Ωmega"), false, false},
+        {QStringLiteral("漢"), false, false},
+        {QStringLiteral("x\U0001F600"), false, false},
+        {QString(QChar(0xD800)), false, false},
+        {QString(201, u'M'), true, true},
+        {QString(202, u'M'), true, false},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(cabeEmWindows1252(c.texto), c.cabe) << c.texto.toStdString();
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_EQ(cabeEmWindows1252(c.texto), c.cabe);
+        EXPECT_EQ(TextoCurto<201>::guardaSemMudar(c.texto), c.guarda);
     }
 }
 

@@ -14,12 +14,15 @@ using namespace ludora;
 namespace {
 
 // The choose-set dialog over a sets folder whose entries the settings record may or may
-// not hold: it stores Windows-1252 only.
+// not hold: it stores Windows-1252 only, 201 characters at most.
+const QString kNomeLongoDemais(202, u'M');
+
 class NomesNoDialogo : public ::testing::Test {
 protected:
     NomesNoDialogo() : g(5), dialogo(g, mensageiro, nullptr) {
-        for (const QString& nome : {QStringLiteral("Animals"), QStringLiteral("Ωmega"),
-                                    QStringLiteral("漢字"), QStringLiteral("Ação €")}) {
+        for (const QString& nome :
+             {QStringLiteral("Animals"), QStringLiteral("Ωmega"), QStringLiteral("漢字"),
+              kNomeLongoDemais, QStringLiteral("Ação €")}) {
             pasta.escreve(QStringLiteral("Ed/") + nome + QStringLiteral("/Set.cfg"),
                           comum::TDadosConjunto().paraBytes());
         }
@@ -44,7 +47,8 @@ TEST_F(NomesNoDialogo, OKOnANameTheSettingsCannotHoldIsRefusedAndStoresNothing) 
         g.Config.NomeConjunto.define(atual);
         mensageiro.limpa();
         int resultado = dialogos_apoio::executaModal(dialogo, [&] {
-            for (const QString& nome : {QStringLiteral("Ωmega"), QStringLiteral("漢字")}) {
+            for (const QString& nome :
+                 {QStringLiteral("Ωmega"), QStringLiteral("漢字"), kNomeLongoDemais}) {
                 mensageiro.limpa();
                 escolhe(nome);
                 dialogo.cmdOK->click();

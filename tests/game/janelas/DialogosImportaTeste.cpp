@@ -278,24 +278,27 @@ TEST_F(DialogoConjunto, DoubleClickActsAsOk) {
     EXPECT_EQ(g.Config.NomeConjunto.texto(), QStringLiteral("Birds"));
 }
 
-TEST_F(DialogoConjunto, AnEntryLongerThanTheSettingsFieldIsCut) {
-    QString longo(230, QChar(u'L'));
+// The settings field holds 201 characters: a name of that length is stored whole and is the
+// current set at the next showing (a longer one is refused, see NomesNoDialogo).
+TEST_F(DialogoConjunto, EntradaDoTamanhoDoCampoEGuardadaInteiraEAchadaDeNovo) {
+    const QString longo(201, QChar(u'L'));
     criaConjunto(QStringLiteral("Animals"));
     criaConjunto(longo, QStringLiteral("Lee"));
     g.Config.NomeConjunto.define(QStringLiteral("Animals"));
 
-    for (int vez = 0; vez < 2; ++vez) {
-        dialogo.show();
-        if (vez == 1) {
-            EXPECT_EQ(selecionada(), QString()); // the cut name finds no entry
-        }
-        clica(longo);
-        EXPECT_EQ(dialogo.txtNome->text(), longo);
-        EXPECT_EQ(dialogo.txtAutor->text(), QStringLiteral("Lee"));
-        dialogo.cmdOK->click();
-        EXPECT_EQ(dialogo.result(), QDialog::Accepted) << vez; // never equal to its entry
-        EXPECT_EQ(g.Config.NomeConjunto.texto(), longo.left(201));
-    }
+    dialogo.show();
+    clica(longo);
+    EXPECT_EQ(dialogo.txtNome->text(), longo);
+    EXPECT_EQ(dialogo.txtAutor->text(), QStringLiteral("Lee"));
+    dialogo.cmdOK->click();
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_EQ(g.Config.NomeConjunto.texto(), longo);
+
+    dialogo.show();
+    EXPECT_EQ(selecionada(), longo);
+    dialogo.cmdOK->click();
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected); // the same set: nothing changes
+    EXPECT_EQ(erros(), 0);
 }
 
 } // namespace
