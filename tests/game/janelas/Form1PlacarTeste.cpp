@@ -129,6 +129,50 @@ TEST_F(Form1Placar, MolduraDoGrupoPassaAcimaDaPrimeiraLinha) {
     }
 }
 
+// Each group's etched frame line lies at its exact rows: the dark row at half the caption
+// line's height less one, the light row just under it, the background above them and below
+// them down to the first labels; the bottom line likewise, on the group's last two rows.
+TEST_F(Form1Placar, LinhaDaMolduraFicaNaSuaLinhaExata) {
+    jogo(1);
+    for (QGroupBox* grupo : {form->jogador1.grbJg, form->grpTempo, form->jogador2.grbJg}) {
+        SCOPED_TRACE(grupo->title().toStdString());
+        const QImage imagem = grupo->grab().toImage();
+        const QPalette& paleta = grupo->palette();
+        const QRgb fundo = paleta.color(QPalette::Window).rgb();
+        const QRgb escura = paleta.color(QPalette::Dark).rgb();
+        const QRgb clara = paleta.color(QPalette::Light).rgb();
+        ASSERT_NE(escura, fundo);
+        ASSERT_NE(clara, fundo);
+        const int topo = QFontMetrics(grupo->font()).height() / 2 - 1;
+        const int base = grupo->height() - 2;
+        const int x = grupo->width() - 20; // past the caption
+        // One "row colour" entry a row, so that a failure shows where the line lies.
+        QStringList esperadas, vistas;
+        auto nome = [&](QRgb cor) {
+            return cor == escura  ? QStringLiteral("dark")
+                   : cor == clara ? QStringLiteral("light")
+                   : cor == fundo ? QStringLiteral("background")
+                                  : QColor(cor).name();
+        };
+        auto linha = [&](int y, QRgb cor) {
+            esperadas << QStringLiteral("%1 %2").arg(y).arg(nome(cor));
+            vistas << QStringLiteral("%1 %2").arg(y).arg(nome(QColor(imagem.pixel(x, y)).rgb()));
+        };
+        for (int y = 0; y < topo; ++y) {
+            linha(y, fundo);
+        }
+        linha(topo, escura);
+        linha(topo + 1, clara);
+        for (int y = topo + 2; y < 16; ++y) {
+            linha(y, fundo);
+        }
+        linha(base - 1, fundo);
+        linha(base, escura);
+        linha(base + 1, clara);
+        EXPECT_EQ(vistas.join(u',').toStdString(), esperadas.join(u',').toStdString());
+    }
+}
+
 // Names typed by the players reach the score panel as typed, never as markup.
 TEST_F(Form1Placar, NomesDosJogadoresAparecemComoDigitados) {
     jogo(1);
