@@ -1,5 +1,6 @@
 #include "game/janelas/cartela.h"
 
+#include "game/janelas/Molduras.h"
 #include "game/janelas/UImporta.h"
 #include "game/janelas/Uescolhe.h"
 #include "game/janelas/Uopcoes.h"
@@ -16,13 +17,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
 #include <algorithm>
-#include <qdrawutil.h>
 #include <utility>
+#include <vector>
 
 namespace ludora {
 
@@ -67,40 +67,6 @@ QLabel* criaRotulo(QWidget* pai, const QString& texto, int x, int y) {
     rotulo->adjustSize();
     return rotulo;
 }
-
-// A group of the score panel, drawn as the labels' places expect: the etched frame runs
-// through the middle of the caption's line and the caption sits on it at 8 pixels from
-// the left, so the rows from 16 pixels down lie below the frame line. Desktop styles
-// vary here; some draw the frame under the whole caption line, across the first row.
-class GrupoPlacar : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter pintor(this);
-        const QFontMetrics medidas(font());
-        const int alturaTexto = medidas.height();
-        // The dark line's corners; the light line lies one pixel right of and below it, so
-        // the two make an etched line. drawRect draws one pixel past a rectangle's right and
-        // bottom.
-        const QRect escura(QPoint(0, alturaTexto / 2 - 1), QPoint(width() - 2, height() - 2));
-        pintor.setPen(palette().color(QPalette::Light));
-        pintor.drawRect(escura.translated(1, 1).adjusted(0, 0, -1, -1));
-        pintor.setPen(palette().color(QPalette::Dark));
-        pintor.drawRect(escura.adjusted(0, 0, -1, -1));
-        if (title().isEmpty()) {
-            return;
-        }
-        const int larguraTexto = medidas.horizontalAdvance(title());
-        const int esquerda = layoutDirection() == Qt::LeftToRight ? 8 : width() - 8 - larguraTexto;
-        const QRect legenda(esquerda, 0, larguraTexto, alturaTexto);
-        // The caption's blanks hide the frame line on either side of its words.
-        pintor.fillRect(legenda, palette().brush(QPalette::Window));
-        pintor.setPen(palette().color(QPalette::WindowText));
-        pintor.drawText(legenda, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
-    }
-};
 
 QGroupBox* criaGrupo(QWidget* pai, const QString& titulo, const QRect& lugar) {
     auto* grupo = new GrupoPlacar(titulo, pai);
@@ -162,29 +128,33 @@ void legendaJogador(const TForm1::PlacarJogador& p, const QString& grupo, const 
     }
 }
 
-// The pause panel: a raised outer and a raised inner bevel, each 2 pixels wide, with a
-// 1-pixel border of the face colour between them (a QFrame box would sink the inner one).
-class PainelPausa : public QLabel {
-public:
-    using QLabel::QLabel;
-    static constexpr int Bevel = 2;
-
-protected:
-    void paintEvent(QPaintEvent* evento) override {
-        QLabel::paintEvent(evento);
-        QPainter pintor(this);
-        qDrawShadePanel(&pintor, rect(), palette(), false, Bevel);
-        qDrawShadePanel(&pintor, rect().adjusted(Bevel + 1, Bevel + 1, -Bevel - 1, -Bevel - 1),
-                        palette(), false, Bevel);
-    }
+// How a menu item takes its key.
+enum class Atalho {
+    Nenhum,
+    Proprio,  // answered wherever the focus is in the window
+    SoMostra, // shown only: another item of the same command answers it (Qt fires neither
+              // of two active actions that share a key)
+    NoPainel, // answered only while the focus is on the card panel or one of its cards
 };
 
-// An item that shows a key which another item of the same command answers; Qt fires
-// neither of two active actions that share a key, so this one never takes it.
-void mostraTecla(QAction* item, const QKeySequence& tecla) {
-    item->setShortcut(tecla);
-    item->setShortcutContext(Qt::WidgetShortcut);
-}
+using Comando = void (*)(TForm1&);
+
+// One item of a menu, in the menu's order; an item without a caption is a separator.
+struct ItemMenu {
+    QAction* TForm1::*item;
+    const char* legenda = nullptr;
+    QKeyCombination tecla = {};
+    Atalho atalho = Atalho::Nenhum;
+    Comando comando = nullptr;
+    const char* icone = nullptr;
+};
+
+// A menu of the bar; without a menu, its items stand on the bar itself.
+struct MenuDaBarra {
+    QMenu* TForm1::*menu;
+    const char* legenda;
+    std::vector<ItemMenu> itens;
+};
 
 } // namespace
 
@@ -296,91 +266,100 @@ void TForm1::montaPlacar(QWidget* placar) {
 }
 
 void TForm1::montaMenus() {
+    const Comando novo = [](TForm1& j) { j.cartela.mnNovoClick(); };
+    const Comando tipoJogo = [](TForm1& j) { j.mnTipoJogoClick(); };
+    const Comando mostraTodos = [](TForm1& j) { j.cartela.mnMostraTodosClick(); };
+    const Comando pausa = [](TForm1& j) { j.cartela.mnPausaClick(); };
+    const Comando escolher = [](TForm1& j) { j.mnescolherClick(); };
+    const Comando sair = [](TForm1& j) { j.mnSairClick(); };
+    using A = Atalho;
+    const MenuDaBarra barra[] = {
+        {&TForm1::mnJogo,
+         "&Jogo",
+         {{&TForm1::mnNovo, "&Novo", Qt::Key_F2, A::Proprio, novo},
+          {&TForm1::N1},
+          {&TForm1::mnTipoJogo, "&Tipo de Jogo...", Qt::Key_F4, A::Proprio, tipoJogo},
+          {&TForm1::mnMostraTodos, "&Mostrar todas cartas", Qt::Key_F5, A::Proprio, mostraTodos},
+          // P is taken in keyPressEvent, where P alone and Shift+P can be told apart.
+          {&TForm1::mnPausa, "&Pausa", Qt::Key_P, A::SoMostra, pausa},
+          {&TForm1::N5},
+          {&TForm1::Preferncias1, "Pre&ferences...", Qt::Key_F6, A::Proprio,
+           [](TForm1& j) { j.Preferncias1Click(); }},
+          {&TForm1::N3},
+          {&TForm1::mnSair, "Sai&r", Qt::ALT | Qt::Key_F4, A::Proprio, sair}}},
+        {&TForm1::mnedicoes,
+         "Edições",
+         {{&TForm1::mnescolher, "&Escolher...", {}, A::Nenhum, escolher},
+          {&TForm1::Criar1, "Edit...", {}, A::Nenhum, [](TForm1& j) { j.mnCriarClick(); }}}},
+        {nullptr,
+         nullptr,
+         {{&TForm1::Sound1, "&Sound", {}, A::Nenhum, [](TForm1& j) { j.Sound1Click(); }}}},
+        {&TForm1::mnAjuda,
+         "&Help",
+         {{&TForm1::mnAjudaCartela, "Aj&uda do Jogo da Memória", Qt::Key_F1, A::Proprio,
+           [](TForm1& j) { j.mnAjudaCartelaClick(); }, ":/ludora/ajuda.png"}}},
+    };
+    const ItemMenu contexto[] = {
+        {&TForm1::mnNovo2, "&Novo", Qt::Key_F2, A::SoMostra, novo},
+        {&TForm1::N6},
+        {&TForm1::mnescolher1, "&Escolher Conjunto...", {}, A::Nenhum, escolher},
+        {&TForm1::mnTipodeJogo1, "&Tipo de Jogo...", Qt::Key_F4, A::SoMostra, tipoJogo},
+        {&TForm1::mnMostraTodos1, "&Mostrar todas cartas", Qt::Key_F5, A::SoMostra, mostraTodos},
+        {&TForm1::mnPausa1, "&Pausa", Qt::Key_P, A::SoMostra, pausa},
+        {&TForm1::N7},
+        {&TForm1::mnopcoes2, "&Preferências...", Qt::Key_F3, A::NoPainel,
+         [](TForm1& j) { j.mnopcoes2Click(); }},
+        {&TForm1::N4},
+        {&TForm1::mnSair1, "Sai&r", Qt::ALT | Qt::Key_F4, A::SoMostra, sair},
+    };
+
+    auto poe = [this](QWidget* onde, const ItemMenu& e) {
+        auto* item = new QAction(onde);
+        this->*e.item = item;
+        if (e.legenda == nullptr) {
+            item->setSeparator(true);
+        } else {
+            item->setText(QString::fromUtf8(e.legenda));
+        }
+        if (e.icone != nullptr) {
+            item->setIcon(QIcon(QString::fromLatin1(e.icone)));
+        }
+        onde->addAction(item);
+        if (e.atalho != Atalho::Nenhum) {
+            item->setShortcut(QKeySequence(e.tecla));
+        }
+        if (e.atalho == Atalho::SoMostra) {
+            item->setShortcutContext(Qt::WidgetShortcut);
+        } else if (e.atalho == Atalho::NoPainel) {
+            item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            PnBaralho->addAction(item);
+        }
+        if (e.comando != nullptr) {
+            connect(item, &QAction::triggered, this, [this, comando = e.comando] {
+                mensageiro.protege(this, [this, comando] { comando(*this); });
+                atualizaTela();
+            });
+        }
+    };
+
     QMenuBar* mnPrincipal = menuBar();
     mnPrincipal->setObjectName(QStringLiteral("mnPrincipal"));
     // Menus use the desktop's menu font, not the window's small one.
     mnPrincipal->setFont(QApplication::font());
-
-    mnJogo = mnPrincipal->addMenu(QStringLiteral("&Jogo"));
-    mnNovo = mnJogo->addAction(QStringLiteral("&Novo"));
-    mnNovo->setShortcut(QKeySequence(Qt::Key_F2));
-    N1 = mnJogo->addSeparator();
-    mnTipoJogo = mnJogo->addAction(QStringLiteral("&Tipo de Jogo..."));
-    mnTipoJogo->setShortcut(QKeySequence(Qt::Key_F4));
-    mnMostraTodos = mnJogo->addAction(QStringLiteral("&Mostrar todas cartas"));
-    mnMostraTodos->setShortcut(QKeySequence(Qt::Key_F5));
-    mnPausa = mnJogo->addAction(QStringLiteral("&Pausa"));
-    // P is taken in keyPressEvent, where P alone and Shift+P can be told apart.
-    mostraTecla(mnPausa, QKeySequence(Qt::Key_P));
-    N5 = mnJogo->addSeparator();
-    Preferncias1 = mnJogo->addAction(QStringLiteral("Pre&ferences..."));
-    Preferncias1->setShortcut(QKeySequence(Qt::Key_F6));
-    N3 = mnJogo->addSeparator();
-    mnSair = mnJogo->addAction(QStringLiteral("Sai&r"));
-    mnSair->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-
-    mnedicoes = mnPrincipal->addMenu(QStringLiteral("Edições"));
-    mnescolher = mnedicoes->addAction(QStringLiteral("&Escolher..."));
-    Criar1 = mnedicoes->addAction(QStringLiteral("Edit..."));
-
-    Sound1 = mnPrincipal->addAction(QStringLiteral("&Sound"));
-
-    mnAjuda = mnPrincipal->addMenu(QStringLiteral("&Help"));
-    mnAjudaCartela = mnAjuda->addAction(QIcon(QStringLiteral(":/ludora/ajuda.png")),
-                                        QStringLiteral("Aj&uda do Jogo da Memória"));
-    mnAjudaCartela->setShortcut(QKeySequence(Qt::Key_F1));
-
+    for (const MenuDaBarra& m : barra) {
+        QWidget* onde = mnPrincipal;
+        if (m.menu != nullptr) {
+            onde = this->*m.menu = mnPrincipal->addMenu(QString::fromUtf8(m.legenda));
+        }
+        for (const ItemMenu& e : m.itens) {
+            poe(onde, e);
+        }
+    }
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    mnNovo2 = PopupMenu1->addAction(QStringLiteral("&Novo"));
-    mostraTecla(mnNovo2, QKeySequence(Qt::Key_F2));
-    N6 = PopupMenu1->addSeparator();
-    mnescolher1 = PopupMenu1->addAction(QStringLiteral("&Escolher Conjunto..."));
-    mnTipodeJogo1 = PopupMenu1->addAction(QStringLiteral("&Tipo de Jogo..."));
-    mostraTecla(mnTipodeJogo1, QKeySequence(Qt::Key_F4));
-    mnMostraTodos1 = PopupMenu1->addAction(QStringLiteral("&Mostrar todas cartas"));
-    mostraTecla(mnMostraTodos1, QKeySequence(Qt::Key_F5));
-    mnPausa1 = PopupMenu1->addAction(QStringLiteral("&Pausa"));
-    mostraTecla(mnPausa1, QKeySequence(Qt::Key_P));
-    N7 = PopupMenu1->addSeparator();
-    mnopcoes2 = PopupMenu1->addAction(QStringLiteral("&Preferências..."));
-    // F3 works only while the focus is on the card panel or one of its cards.
-    mnopcoes2->setShortcut(QKeySequence(Qt::Key_F3));
-    mnopcoes2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    PnBaralho->addAction(mnopcoes2);
-    N4 = PopupMenu1->addSeparator();
-    mnSair1 = PopupMenu1->addAction(QStringLiteral("Sai&r"));
-    mostraTecla(mnSair1, QKeySequence(Qt::ALT | Qt::Key_F4));
-
-    auto liga = [this](QAction* item, auto manipulador) {
-        connect(item, &QAction::triggered, this, [this, manipulador] {
-            mensageiro.protege(this, manipulador);
-            atualizaTela();
-        });
-    };
-    auto novo = [this] { cartela.mnNovoClick(); };
-    auto mostraTodos = [this] { cartela.mnMostraTodosClick(); };
-    auto pausa = [this] { cartela.mnPausaClick(); };
-    auto escolher = [this] { mnescolherClick(); };
-    auto tipoJogo = [this] { mnTipoJogoClick(); };
-    auto sair = [this] { mnSairClick(); };
-    liga(mnNovo, novo);
-    liga(mnNovo2, novo);
-    liga(mnTipoJogo, tipoJogo);
-    liga(mnTipodeJogo1, tipoJogo);
-    liga(mnMostraTodos, mostraTodos);
-    liga(mnMostraTodos1, mostraTodos);
-    liga(mnPausa, pausa);
-    liga(mnPausa1, pausa);
-    liga(Preferncias1, [this] { Preferncias1Click(); });
-    liga(mnopcoes2, [this] { mnopcoes2Click(); });
-    liga(mnSair, sair);
-    liga(mnSair1, sair);
-    liga(mnescolher, escolher);
-    liga(mnescolher1, escolher);
-    liga(Criar1, [this] { mnCriarClick(); });
-    liga(Sound1, [this] { Sound1Click(); });
-    liga(mnAjudaCartela, [this] { mnAjudaCartelaClick(); });
+    for (const ItemMenu& e : contexto) {
+        poe(PopupMenu1, e);
+    }
 }
 
 void TForm1::defineDialogos(TfrmEscolhe* escolhe, TfrmOpcoes* opcoes, TfrmImporta* importa) {

@@ -88,8 +88,4 @@ int IntervaloEfetivo(const TConfig& config) {
     return std::clamp(config.Intervalo, 100, 5000);
 }
 
-int DificuldadeEfetiva(const TConfig& config) {
-    return std::clamp(config.Dificuldade, 0, 20);
-}
-
 } // namespace ludora

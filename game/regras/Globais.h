@@ -38,9 +38,9 @@ void CarregaConfig(TConfig& config, const QString& arquivo = ArquivoConfig);
 // Writes the record as the file's first 620 bytes, atomically, keeping the bytes past them.
 void GravaConfig(const TConfig& config, const QString& arquivo = ArquivoConfig);
 
-// Values of the file are used safely without rewriting it.
-int IntervaloEfetivo(const TConfig& config);   // brought into 100..5000
-int DificuldadeEfetiva(const TConfig& config); // brought into 0..20
+// The delay of the file is used safely without rewriting it: brought into 100..5000. The
+// level is brought into range where it becomes the computer's memory (InicLembranca).
+int IntervaloEfetivo(const TConfig& config);
 
 // ---- Players ----
 struct TJogador {

@@ -14,7 +14,8 @@ struct TLembranca {
     int32_t Capacidade = 0;
 };
 
-// Capacity 2 x difficulty (the difficulty brought into 0..20), empty.
+// Capacity 2 x difficulty, empty. The difficulty comes from the settings file as it stands
+// and is brought into 0..20 here, so the capacity stays within 0..40.
 void InicLembranca(TLembranca& memoria, int dificuldade);
 bool LembrancaCheia(const TLembranca& memoria);
 bool LembrancaVazia(const TLembranca& memoria);

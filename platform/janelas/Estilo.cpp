@@ -42,6 +42,20 @@ const QStyleOptionProgressBar* barraContinua(const QStyleOption* opcao) {
     return barra != nullptr && barra->maximum > barra->minimum ? barra : nullptr;
 }
 
+// Where a bar's fill may lie: the trough inside the groove's frame. A style whose contents
+// are the whole groove keeps its own fill off the frame; one whose contents lie within the
+// groove has left the frame out already.
+QRect calhaDaBarra(const QStyle& estilo, const QStyleOptionProgressBar& barra,
+                   const QWidget* controle) {
+    const QRect sulco = estilo.subElementRect(QStyle::SE_ProgressBarGroove, &barra, controle);
+    const QRect conteudo = estilo.subElementRect(QStyle::SE_ProgressBarContents, &barra, controle);
+    if (conteudo != sulco) {
+        return barra.rect;
+    }
+    const int moldura = estilo.pixelMetric(QStyle::PM_DefaultFrameWidth, &barra, controle);
+    return barra.rect.adjusted(moldura, moldura, -moldura, -moldura);
+}
+
 } // namespace
 
 int EstiloDosProgramas::pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
@@ -67,22 +81,25 @@ void EstiloDosProgramas::drawControl(ControlElement elemento, const QStyleOption
     const qint64 feitos = std::clamp<qint64>(qint64(barra->progress) - barra->minimum, 0, passos);
     const bool horizontal = barra->state.testFlag(State_Horizontal);
     const QRect r = barra->rect;
+    // A step follows the bar's whole length (a score bar, 120 pixels over 20 pairs, moves 6
+    // at each); the trough, a frame's width shorter, ends the fill.
     const int comprimento =
         static_cast<int>(((horizontal ? r.width() : r.height()) * feitos) / passos);
+    const QRect calha = calhaDaBarra(*proxy(), *barra, controle);
     // A vertical bar grows upwards unless inverted; a horizontal one from its leading edge.
     const bool doFim = horizontal
                            ? (barra->invertedAppearance != (barra->direction == Qt::RightToLeft))
                            : !barra->invertedAppearance;
-    QRect cheio = r;
+    QRect cheio = calha;
     if (horizontal) {
-        cheio.setWidth(comprimento);
+        cheio.setWidth(std::min(comprimento, calha.width()));
         if (doFim) {
-            cheio.moveRight(r.right());
+            cheio.moveRight(calha.right());
         }
     } else {
-        cheio.setHeight(comprimento);
+        cheio.setHeight(std::min(comprimento, calha.height()));
         if (doFim) {
-            cheio.moveBottom(r.bottom());
+            cheio.moveBottom(calha.bottom());
         }
     }
     pintor->fillRect(cheio, barra->palette.brush(QPalette::Highlight));

@@ -2,6 +2,7 @@
 #include "game/janelas/Uescolhe.h"
 #include "game/janelas/Uopcoes.h"
 #include "tests/apoio/MensageiroTeste.h"
+#include "tests/apoio/PastaTemporaria.h"
 #include "tests/game/janelas/DialogosApoio.h"
 
 #include "platform/janelas/Janela.h"
@@ -21,8 +22,13 @@ class MolduraDosDialogos : public ::testing::Test {
 protected:
     MolduraDosDialogos()
         : g(3), cartela(g, visao), escolhe(g, cartela, mensageiro, nullptr),
-          opcoes(g, cartela, nullptr), importa(g, mensageiro, nullptr) {}
+          opcoes(g, cartela, nullptr), importa(g, mensageiro, nullptr) {
+        // The choose-set dialog lists the sets folder; an empty one of the test's own, so
+        // that nothing is read or written where the test was started.
+        g.DirEd = ed.caminho() + QStringLiteral("/");
+    }
 
+    apoio::PastaTemporaria ed;
     Globais g;
     dialogos_apoio::VisaoNula visao;
     RegrasCartela cartela;

@@ -6,7 +6,10 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStyleFactory>
+#include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -32,7 +35,8 @@ int colunasCheias(QProgressBar* barra, int valor) {
 }
 
 // Runs the check on both score bars, from 0 to 200 points, over the programs' style on a
-// desktop style that draws bars continuously and on one that draws them in chunks.
+// desktop style that draws bars continuously and on one that draws them in chunks. The check
+// is given the bar and the desktop style's name.
 template <typename Verifica> void emCadaBarra(Form1Placar& teste, Verifica verifica) {
     for (const char* base : {"Windows", "Fusion"}) {
         plataforma::EstiloDosProgramas estilo(QStyleFactory::create(QLatin1String(base)));
@@ -40,7 +44,7 @@ template <typename Verifica> void emCadaBarra(Form1Placar& teste, Verifica verif
             SCOPED_TRACE(base + (" " + barra->objectName().toStdString()));
             barra->setStyle(&estilo);
             barra->setRange(0, 200);
-            verifica(barra);
+            verifica(barra, std::string(base));
             barra->setStyle(nullptr);
         }
     }
@@ -49,7 +53,7 @@ template <typename Verifica> void emCadaBarra(Form1Placar& teste, Verifica verif
 // Every 10 points move the fill, none is lost in a coarse step.
 TEST_F(Form1Placar, BarraDePontosEncheSemDegraus) {
     jogo(1);
-    emCadaBarra(*this, [](QProgressBar* barra) {
+    emCadaBarra(*this, [](QProgressBar* barra, const std::string&) {
         int anterior = 0;
         for (int pontos = 10; pontos <= 200; pontos += 10) {
             const int colunas = colunasCheias(barra, pontos);
@@ -57,6 +61,53 @@ TEST_F(Form1Placar, BarraDePontosEncheSemDegraus) {
             anterior = colunas;
         }
         EXPECT_GE(anterior, barra->width() * 9 / 10); // full at 200, within the frame
+    });
+}
+
+std::string texto(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// The filled part lies within the groove's trough, clear of its frame, and fills the room
+// the style leaves it; over Fusion, Qt's style where the desktop sets none, a 15-pixel bar fills
+// its 13-pixel trough's height and moves 6 pixels at each pair, up to the trough's end.
+TEST_F(Form1Placar, ParteCheiaDaBarraFicaDentroDaCalha) {
+    jogo(1);
+    struct Calha {
+        QRect lugar;     // where the fill may lie
+        int comprimento; // the length 200 points stand for
+    };
+    const std::map<std::string, Calha> calhas = {
+        {"Windows", {QRect(3, 3, 114, 9), 114}}, // within a sunken frame, as that style does
+        {"Fusion", {QRect(1, 1, 118, 13), 120}}, // within a one-pixel outline
+    };
+    emCadaBarra(*this, [&calhas](QProgressBar* barra, const std::string& base) {
+        const Calha& calha = calhas.at(base);
+        barra->setValue(0);
+        const QImage vazia = barra->grab().toImage();
+        for (int pontos = 10; pontos <= 200; pontos += 10) {
+            barra->setValue(pontos);
+            const QImage cheia = barra->grab().toImage();
+            QRect mudada;
+            int mudados = 0;
+            for (int y = 0; y < cheia.height(); ++y) {
+                for (int x = 0; x < cheia.width(); ++x) {
+                    if (cheia.pixel(x, y) != vazia.pixel(x, y)) {
+                        mudada |= QRect(x, y, 1, 1);
+                        ++mudados;
+                    }
+                }
+            }
+            const int largura = std::min(calha.comprimento * pontos / 200, calha.lugar.width());
+            const QRect esperada(calha.lugar.topLeft(), QSize(largura, calha.lugar.height()));
+            EXPECT_EQ(texto(mudada), texto(esperada)) << pontos << " points";
+            EXPECT_EQ(mudados, largura * calha.lugar.height()) << pontos << " points";
+        }
     });
 }
 
@@ -86,7 +137,7 @@ QList<int> colunasMudadas(const QImage& antes, const QImage& depois) {
 // desktop style whose chunks are wider than one step.
 TEST_F(Form1Placar, BarraNaTelaMudaACadaPar) {
     jogo(1);
-    emCadaBarra(*this, [](QProgressBar* barra) {
+    emCadaBarra(*this, [](QProgressBar* barra, const std::string&) {
         barra->setValue(0);
         QCoreApplication::processEvents();
         const QImage vazia = naTela(barra);
@@ -126,6 +177,50 @@ TEST_F(Form1Placar, MolduraDoGrupoPassaAcimaDaPrimeiraLinha) {
         const QFontMetrics medidas(p.grbJg->font());
         EXPECT_GT(linha, 0);
         EXPECT_LT(linha, medidas.height());
+    }
+}
+
+// Each group's etched frame line lies at its exact rows: the dark row at half the caption
+// line's height less one, the light row just under it, the background above them and below
+// them down to the first labels; the bottom line likewise, on the group's last two rows.
+TEST_F(Form1Placar, LinhaDaMolduraFicaNaSuaLinhaExata) {
+    jogo(1);
+    for (QGroupBox* grupo : {form->jogador1.grbJg, form->grpTempo, form->jogador2.grbJg}) {
+        SCOPED_TRACE(grupo->title().toStdString());
+        const QImage imagem = grupo->grab().toImage();
+        const QPalette& paleta = grupo->palette();
+        const QRgb fundo = paleta.color(QPalette::Window).rgb();
+        const QRgb escura = paleta.color(QPalette::Dark).rgb();
+        const QRgb clara = paleta.color(QPalette::Light).rgb();
+        ASSERT_NE(escura, fundo);
+        ASSERT_NE(clara, fundo);
+        const int topo = QFontMetrics(grupo->font()).height() / 2 - 1;
+        const int base = grupo->height() - 2;
+        const int x = grupo->width() - 20; // past the caption
+        // One "row colour" entry a row, so that a failure shows where the line lies.
+        QStringList esperadas, vistas;
+        auto nome = [&](QRgb cor) {
+            return cor == escura  ? QStringLiteral("dark")
+                   : cor == clara ? QStringLiteral("light")
+                   : cor == fundo ? QStringLiteral("background")
+                                  : QColor(cor).name();
+        };
+        auto linha = [&](int y, QRgb cor) {
+            esperadas << QStringLiteral("%1 %2").arg(y).arg(nome(cor));
+            vistas << QStringLiteral("%1 %2").arg(y).arg(nome(QColor(imagem.pixel(x, y)).rgb()));
+        };
+        for (int y = 0; y < topo; ++y) {
+            linha(y, fundo);
+        }
+        linha(topo, escura);
+        linha(topo + 1, clara);
+        for (int y = topo + 2; y < 16; ++y) {
+            linha(y, fundo);
+        }
+        linha(base - 1, fundo);
+        linha(base, escura);
+        linha(base + 1, clara);
+        EXPECT_EQ(vistas.join(u',').toStdString(), esperadas.join(u',').toStdString());
     }
 }
 

@@ -174,18 +174,13 @@ TEST(Config, ConfigPadraoMantemOsBytesAlemDosTextos) {
 
 TEST(Config, ValoresForaDaFaixaSaoTrazidosAoLimiteMaisProximo) {
     struct Caso {
-        int valor, intervalo, dificuldade;
-    } casos[] = {{INT_MIN, 100, 0}, {-1, 100, 0},     {0, 100, 0},        {20, 100, 20},
-                 {21, 100, 20},     {99, 100, 20},    {100, 100, 20},     {1000, 1000, 20},
-                 {5000, 5000, 20},  {5001, 5000, 20}, {INT_MAX, 5000, 20}};
+        int valor, intervalo;
+    } casos[] = {{INT_MIN, 100}, {-1, 100},    {0, 100},       {20, 100},
+                 {21, 100},      {99, 100},    {100, 100},     {1000, 1000},
+                 {5000, 5000},   {5001, 5000}, {INT_MAX, 5000}};
     for (const Caso& c : casos) {
         TConfig config;
         config.Intervalo = c.valor;
-        config.Dificuldade = c.valor;
         EXPECT_EQ(IntervaloEfetivo(config), c.intervalo) << c.valor;
-        EXPECT_EQ(DificuldadeEfetiva(config), c.dificuldade) << c.valor;
     }
-    TConfig config;
-    config.Dificuldade = 7;
-    EXPECT_EQ(DificuldadeEfetiva(config), 7);
 }

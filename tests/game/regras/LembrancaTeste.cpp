@@ -1,5 +1,6 @@
 #include "game/regras/Globais.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -60,7 +61,8 @@ TEST(Lembranca, DificuldadeZeroNaoGuardaNadaECapacidadeLimitadaA40) {
 
     struct Caso {
         int dificuldade, capacidade;
-    } casos[] = {{-5, 0}, {1, 2}, {20, 40}, {21, 40}, {1000000, 40}};
+    } casos[] = {{INT_MIN, 0}, {-5, 0},  {-1, 0},   {1, 2},        {7, 14},      {20, 40},
+                 {21, 40},     {99, 40}, {100, 40}, {1000000, 40}, {INT_MAX, 40}};
     for (const Caso& c : casos) {
         TLembranca n;
         InicLembranca(n, c.dificuldade);
