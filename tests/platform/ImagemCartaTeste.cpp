@@ -25,7 +25,7 @@ protected:
     ImagemCarta* carta;
 };
 
-TEST_F(CartaNaJanela, GameCardHasASunkenBorderAroundItsWhiteFace) {
+TEST_F(CartaNaJanela, CartaDoJogoTemBordaAfundadaEmVoltaDaFaceBranca) {
     ASSERT_NE(cor(QPalette::Dark), cor(QPalette::Light));
     ASSERT_NE(cor(QPalette::Shadow), cor(QPalette::Midlight));
     carta->clearFocus();
@@ -45,7 +45,7 @@ TEST_F(CartaNaJanela, GameCardHasASunkenBorderAroundItsWhiteFace) {
     EXPECT_EQ(pixel(imagem, 40, 40), QColor(Qt::white).rgb());
 }
 
-TEST_F(CartaNaJanela, FocusFrameLiesInsideTheBorderOverThePicture) {
+TEST_F(CartaNaJanela, MolduraDoFocoFicaDentroDaBordaSobreAFigura) {
     QImage vermelha(87, 89, QImage::Format_RGB32); // larger than the card: clipped
     vermelha.fill(Qt::red);
     carta->defineImagem(vermelha);

@@ -52,7 +52,7 @@ protected:
     QImage vermelho() const { return rgb(amostras::imagem(Qt::red)); }
 };
 
-TEST_F(ComandosCarta, NormalSetWritesPairFilesAndRecordsOnlyTheSlotWrittenFor) {
+TEST_F(ComandosCarta, ConjuntoNormalGravaOsArquivosDoParERegistraSoAPosicaoGravada) {
     conjunto(0);
     auto& w = janela();
     insereImagem(figura(QStringLiteral("verso.bmp"), Qt::blue));
@@ -90,7 +90,7 @@ TEST_F(ComandosCarta, NormalSetWritesPairFilesAndRecordsOnlyTheSlotWrittenFor) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(ComandosCarta, DoubleSetNumbersFilesBySlotForEveryNonZeroFlag) {
+TEST_F(ComandosCarta, ConjuntoDuploNumeraOsArquivosPelaPosicaoParaTodoIndicadorNaoNulo) {
     for (uint8_t duplo : {uint8_t(1), uint8_t(2)}) {
         QDir(ed(QStringLiteral("S"))).removeRecursively();
         conjunto(duplo);
@@ -113,7 +113,7 @@ TEST_F(ComandosCarta, DoubleSetNumbersFilesBySlotForEveryNonZeroFlag) {
     }
 }
 
-TEST_F(ComandosCarta, CancelledPickersChangeNothing) {
+TEST_F(ComandosCarta, SeletoresCanceladosNaoMudamNada) {
     conjunto(1);
     insereImagem(QString());
     insereSom(QString());
@@ -122,7 +122,7 @@ TEST_F(ComandosCarta, CancelledPickersChangeNothing) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(ComandosCarta, DuplicateCopiesTheCurrentCardOntoTheOtherOne) {
+TEST_F(ComandosCarta, DuplicarCopiaACartaAtualSobreAOutra) {
     // Normal set, left card current: file 01 is rewritten and slot 2 records it.
     conjunto(0);
     auto& w = janela();
@@ -161,7 +161,7 @@ TEST_F(ComandosCarta, DuplicateCopiesTheCurrentCardOntoTheOtherOne) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(ComandosCarta, CopyInOneSetPasteInAnother) {
+TEST_F(ComandosCarta, CopiarNumConjuntoColarNoutro) {
     QString a = criaConjunto(QStringLiteral("A"), 1, 40);
     programa.escreve(QStringLiteral("Ed/A/S03.wav"), amostras::onda(40, 7));
     abre(QStringLiteral("A"));
@@ -190,7 +190,7 @@ TEST_F(ComandosCarta, CopyInOneSetPasteInAnother) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(ComandosCarta, PasteOfMissingFilesOrOntoTheSameFilesKeepsEverything) {
+TEST_F(ComandosCarta, ColarArquivosAusentesOuSobreOsMesmosArquivosMantemTudo) {
     conjunto(0);
     auto& w = janela();
     w.btnProximoClick();
@@ -219,7 +219,7 @@ TEST_F(ComandosCarta, PasteOfMissingFilesOrOntoTheSameFilesKeepsEverything) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(ComandosCarta, PasteOnTheHiddenLeftCardDoesNothing) {
+TEST_F(ComandosCarta, ColarNaCartaEsquerdaOcultaNaoFazNada) {
     conjunto(1);
     auto& w = janela();
     insereImagem(figura(QStringLiteral("v.bmp"), Qt::red));
@@ -248,7 +248,7 @@ TEST_F(ComandosCarta, PasteOnTheHiddenLeftCardDoesNothing) {
     EXPECT_FALSE(QFileInfo::exists(ed()));
 }
 
-TEST_F(ComandosCarta, FileThatIsNoBitmapOrNoWaveIsReportedAndNothingIsWritten) {
+TEST_F(ComandosCarta, ArquivoQueNaoEBitmapNemOndaEAvisadoENadaEGravado) {
     conjunto(1);
     auto& w = janela();
     insereImagem(figura(QStringLiteral("v.bmp"), Qt::red));
@@ -287,7 +287,7 @@ TEST_F(ComandosCarta, FileThatIsNoBitmapOrNoWaveIsReportedAndNothingIsWritten) {
               (QStringList{QStringLiteral("C00.bmp"), QStringLiteral("S00.wav")}));
 }
 
-TEST_F(ComandosCarta, WriteIntoAFolderThatFailsIsReportedAndRecordsNothing) {
+TEST_F(ComandosCarta, GravacaoNumaPastaQueFalhaEAvisadaENaoRegistraNada) {
     conjunto(1);
     auto& w = janela();
     // A set folder whose parent is a plain file fails for every user.
@@ -307,7 +307,7 @@ TEST_F(ComandosCarta, WriteIntoAFolderThatFailsIsReportedAndRecordsNothing) {
     EXPECT_EQ(fora.le(QStringLiteral("arquivo")), QByteArray("x"));
 }
 
-TEST_F(ComandosCarta, ReadOnlyCardFileStaysAsItWas) {
+TEST_F(ComandosCarta, ArquivoDeCartaSomenteLeituraFicaComoEstava) {
     if (apoio::rodandoComoRoot()) {
         GTEST_SKIP() << "root writes into read-only files";
     }
@@ -331,7 +331,7 @@ protected:
     }
 };
 
-TEST_F(CartaoTexto, TextIsWrittenForTheCurrentSlotOnly) {
+TEST_F(CartaoTexto, TextoEGravadoSoParaAPosicaoAtual) {
     conjunto(0);
     auto& w = janela();
     proximas(4); // slots 7 and 8
@@ -360,7 +360,7 @@ TEST_F(CartaoTexto, TextIsWrittenForTheCurrentSlotOnly) {
     EXPECT_EQ(imagemSlot(0), s(QStringLiteral("C00.bmp")));
 }
 
-TEST_F(CartaoTexto, EachCardImageKeepsItsOwnFont) {
+TEST_F(CartaoTexto, CadaImagemDeCartaGuardaSuaPropriaFonte) {
     conjunto(1);
     auto& w = janela();
     const QFont padrao = w.fonteDesenho(w.DBImage2).fonte;

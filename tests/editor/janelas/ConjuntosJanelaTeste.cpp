@@ -42,7 +42,7 @@ protected:
     void cancela() { j->frmCadastro.cmdCancelar->click(); }
 };
 
-TEST_F(NovoConjunto, AsFirstCommandCreatesTheFolderAndEnablesEditing) {
+TEST_F(NovoConjunto, ComoPrimeiroComandoCriaAPastaEHabilitaAEdicao) {
     novo(QStringLiteral(" \t Meu set \n"), QStringLiteral("  Ana  "));
 
     EXPECT_TRUE(QFileInfo(ed(QStringLiteral("Meu set"))).isDir());
@@ -68,7 +68,7 @@ TEST_F(NovoConjunto, AsFirstCommandCreatesTheFolderAndEnablesEditing) {
     EXPECT_EQ(lido.Duplo, 1);
 }
 
-TEST_F(NovoConjunto, RefusesBlankAndExistingNamesAndChecksAgainOnTheNextOK) {
+TEST_F(NovoConjunto, RecusaNomesEmBrancoEExistentesEVerificaDeNovoNoProximoOK) {
     programa.criaPasta(QStringLiteral("Ed/Animais"));
     programa.escreve(QStringLiteral("Ed/arquivo"), "x");
     struct Caso {
@@ -93,7 +93,7 @@ TEST_F(NovoConjunto, RefusesBlankAndExistingNamesAndChecksAgainOnTheNextOK) {
     }
 }
 
-TEST_F(NovoConjunto, RefusedOKThenCancelKeepsTheOpenSetCurrent) {
+TEST_F(NovoConjunto, OKRecusadoECancelarMantemAtualOConjuntoAberto) {
     criaConjunto(QStringLiteral("A"), 0, 20);
     abre(QStringLiteral("A"));
     const QString antes = g.DirConjunto;
@@ -115,7 +115,7 @@ TEST_F(NovoConjunto, RefusedOKThenCancelKeepsTheOpenSetCurrent) {
     EXPECT_EQ(lido.Duplo, 0);
 }
 
-TEST_F(NovoConjunto, RefusedOKThenEscapeClosesLikeCancel) {
+TEST_F(NovoConjunto, OKRecusadoEEscapeFechaComoCancelar) {
     criaConjunto(QStringLiteral("A"), 0, 20);
     abre(QStringLiteral("A"));
     const QString antes = g.DirConjunto;
@@ -125,7 +125,7 @@ TEST_F(NovoConjunto, RefusedOKThenEscapeClosesLikeCancel) {
     EXPECT_EQ(g.DirConjunto, antes);
 }
 
-TEST_F(NovoConjunto, FolderThatCannotBeCreatedDisablesEditing) {
+TEST_F(NovoConjunto, PastaQueNaoPodeSerCriadaDesligaAEdicao) {
     QDir(ed()).removeRecursively();
     novo(QStringLiteral("Sem pasta"));
 
@@ -141,7 +141,7 @@ TEST_F(NovoConjunto, FolderThatCannotBeCreatedDisablesEditing) {
 }
 
 // The creation of the folder would meet these entries as it meets a visible folder.
-TEST_F(NovoConjunto, HiddenEntryOrLinkToNothingOfThatNameIsRefused) {
+TEST_F(NovoConjunto, EntradaOcultaOuVinculoParaNadaComEsseNomeERecusada) {
     criaConjunto(QStringLiteral(".oculto"), 1, 0);
     const QByteArray setCfg = programa.le(QStringLiteral("Ed/.oculto/Set.cfg"));
     programa.escreve(QStringLiteral("Ed/.arquivo"), "x");
@@ -161,7 +161,7 @@ TEST_F(NovoConjunto, HiddenEntryOrLinkToNothingOfThatNameIsRefused) {
 // Whatever keeps the folder from being made (here another set's folder that appears between
 // the name check and the creation), the set has no folder until the next New, Open or
 // Import: neither Properties nor Paste writes into what lies at its path.
-TEST_F(NovoConjunto, SetWhoseFolderWasNotMadeWritesNowhereAndNamesTheFolder) {
+TEST_F(NovoConjunto, ConjuntoCujaPastaNaoFoiCriadaNaoGravaEmLugarNenhumENomeiaAPasta) {
     criaConjunto(QStringLiteral("A"), 1, 40);
     abre(QStringLiteral("A"));
     janela().btnCopiarClick(); // the deck's picture, C00.bmp of A
@@ -217,7 +217,7 @@ TEST_F(NovoConjunto, SetWhoseFolderWasNotMadeWritesNowhereAndNamesTheFolder) {
     EXPECT_TRUE(g.PastaNaoCriada.isEmpty());
 }
 
-TEST_F(NovoConjunto, NameThatLeavesTheSetsFolderIsNeverCreatedNorWrittenInto) {
+TEST_F(NovoConjunto, NomeQueSaiDaPastaDosConjuntosNuncaECriadoNemGravado) {
     criaConjunto(QStringLiteral("A"), 1, 40);
     abre(QStringLiteral("A"));
     janela().btnCopiarClick(); // the deck's picture, C00.bmp of A
@@ -243,7 +243,7 @@ TEST_F(NovoConjunto, NameThatLeavesTheSetsFolderIsNeverCreatedNorWrittenInto) {
 
 class AbreConjunto : public EditorTeste {};
 
-TEST_F(AbreConjunto, EmptySetsFolderLeavesOnlyCancel) {
+TEST_F(AbreConjunto, PastaDosConjuntosVaziaDeixaSoCancelar) {
     roteiro.passo([this](QDialog* d) {
         auto& dlg = j->frmImporta;
         EXPECT_EQ(dlg.lstImporta->count(), 0);
@@ -268,7 +268,7 @@ TEST_F(AbreConjunto, EmptySetsFolderLeavesOnlyCancel) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(AbreConjunto, SecondSetShowsNoneOfTheFirstSetsPictures) {
+TEST_F(AbreConjunto, SegundoConjuntoNaoMostraNenhumaFiguraDoPrimeiro) {
     criaConjunto(QStringLiteral("A"), 0, 20);
     criaConjunto(QStringLiteral("B"), 0, 20, 0);
     abre(QStringLiteral("A"));
@@ -289,7 +289,7 @@ TEST_F(AbreConjunto, SecondSetShowsNoneOfTheFirstSetsPictures) {
     EXPECT_FALSE(janela().lblProgresso->isVisible());
 }
 
-TEST_F(AbreConjunto, SetWithoutSetCfgOpensAsNormalAndGetsADefaultOne) {
+TEST_F(AbreConjunto, ConjuntoSemSetCfgAbreComoNormalEGanhaUmPadrao) {
     criaConjunto(QStringLiteral("Sem cfg"), -1, 20);
     novo(QStringLiteral("Outro"), QStringLiteral("Ana")); // Duplo 1 in memory
     roteiro.passo([this](QDialog*) {
@@ -311,7 +311,7 @@ TEST_F(AbreConjunto, SetWithoutSetCfgOpensAsNormalAndGetsADefaultOne) {
     janela().Propriedades1Click();
 }
 
-TEST_F(AbreConjunto, EntryWhoseSetCfgFailsLeavesTheSetOnScreenCurrent) {
+TEST_F(AbreConjunto, EntradaCujoSetCfgFalhaDeixaAtualOConjuntoNaTela) {
     criaConjunto(QStringLiteral("A"), 1, 40);
     programa.escreve(QStringLiteral("Ed/um arquivo"), "x");
     programa.criaPasta(QStringLiteral("Ed/Curto"));
@@ -338,7 +338,7 @@ TEST_F(AbreConjunto, EntryWhoseSetCfgFailsLeavesTheSetOnScreenCurrent) {
     EXPECT_EQ(lido.Autor.texto(), QStringLiteral("depois"));
 }
 
-TEST_F(AbreConjunto, EntryOfBlanksIsRefusedUntilCancel) {
+TEST_F(AbreConjunto, EntradaEmBrancoERecusadaAteCancelar) {
     programa.criaPasta(QStringLiteral("Ed/ "));
     roteiro.passo([this](QDialog* d) {
         auto& dlg = j->frmImporta;
@@ -370,7 +370,7 @@ protected:
     }
 };
 
-TEST_F(Propriedades, OKWithNoSetOpenStoresTheFieldsAndWritesNothing) {
+TEST_F(Propriedades, OKSemConjuntoAbertoGuardaOsCamposENaoGravaNada) {
     confirma(QStringLiteral("Ninguém"), true);
     EXPECT_EQ(g.DadosConjunto.Autor.texto(), QStringLiteral("Ninguém"));
     EXPECT_EQ(g.DadosConjunto.Duplo, 1);
@@ -380,7 +380,7 @@ TEST_F(Propriedades, OKWithNoSetOpenStoresTheFieldsAndWritesNothing) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(Propriedades, OKWritesTheAuthorAsTypedAndTheFlag) {
+TEST_F(Propriedades, OKGravaOAutorComoDigitadoEOIndicador) {
     novo(QStringLiteral("S"), QStringLiteral("Ana"));
     const QString autor = QStringLiteral("  ") + QString(210, u'é');
     confirma(autor, false);
@@ -398,7 +398,7 @@ TEST_F(Propriedades, OKWritesTheAuthorAsTypedAndTheFlag) {
     EXPECT_EQ(g.DadosConjunto.Autor.texto(), autor.left(200));
 }
 
-TEST_F(Propriedades, SetCfgThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {
+TEST_F(Propriedades, SetCfgQueNaoPodeSerGravadoEAvisadoEMantemOArquivoAntigo) {
     if (apoio::rodandoComoRoot()) {
         GTEST_SKIP() << "root writes into read-only files";
     }
@@ -414,7 +414,7 @@ TEST_F(Propriedades, SetCfgThatCannotBeWrittenIsReportedAndKeepsTheOldFile) {
 
 // After a New set whose folder was not made the set has no folder: OK must say that Set.cfg
 // was not written, whatever kept the folder from being made.
-TEST_F(Propriedades, OKAfterANewSetWithoutItsFolderIsReported) {
+TEST_F(Propriedades, OKDepoisDeUmConjuntoNovoSemPastaEAvisado) {
     struct Caso {
         QString nome;
         bool semPastaDeConjuntos;
@@ -479,7 +479,7 @@ TEST_F(Propriedades, FocoNoAutorEmCadaExibicao) {
     EXPECT_EQ(lido.Duplo, 1);
 }
 
-TEST_F(Propriedades, SaveIntoAFolderThatIsGoneIsReported) {
+TEST_F(Propriedades, SalvarNumaPastaQueSumiuEAvisado) {
     novo(QStringLiteral("S"));
     QDir(ed(QStringLiteral("S"))).removeRecursively();
     programa.escreve(QStringLiteral("Ed/S"), "now a file");
@@ -503,7 +503,7 @@ protected:
     }
 };
 
-TEST_F(TeclaEnter, PressesTheFocusedCancelButtonAndOKElsewhere) {
+TEST_F(TeclaEnter, ApertaOCancelarComFocoEOOKNosOutrosCasos) {
     criaConjunto(QStringLiteral("A"), 0, 20);
 
     enterEmCancelar(j->frmCadastro.cmdCancelar,
@@ -535,7 +535,7 @@ TEST_F(TeclaEnter, PressesTheFocusedCancelButtonAndOKElsewhere) {
 
 class Importacao : public EditorTeste {};
 
-TEST_F(Importacao, FirstCommandWithEveryPictureEnablesEditing) {
+TEST_F(Importacao, PrimeiroComandoComTodasAsFigurasHabilitaAEdicao) {
     QString pasta = fora.em(QStringLiteral("cartas"));
     fora.criaPasta(QStringLiteral("cartas"));
     for (int n = 0; n <= 20; ++n) {
@@ -552,7 +552,7 @@ TEST_F(Importacao, FirstCommandWithEveryPictureEnablesEditing) {
     EXPECT_TRUE(j->frmErroImporta.linhas().isEmpty());
 }
 
-TEST_F(Importacao, MissingPicturesLeaveEditingOffWithOnlyThisImportsLines) {
+TEST_F(Importacao, FigurasAusentesDeixamAEdicaoDesligadaComSoAsLinhasDestaImportacao) {
     criaConjunto(QStringLiteral("A"), 1, 40);
     abre(QStringLiteral("A"));
     proximas(3); // editing on, a pair page with the left card current

@@ -20,7 +20,7 @@ class MolduraJanela : public bancada::EditorTeste {};
 // The title-bar buttons each window asks the window system for: none, the close box, close
 // and minimise, or all three for the sizeable properties dialog; never a maximise button on
 // a window of fixed size.
-TEST_F(MolduraJanela, EachWindowAsksForExactlyItsTitleBarButtons) {
+TEST_F(MolduraJanela, CadaJanelaPedeExatamenteOsBotoesDaSuaBarraDeTitulo) {
     struct Caso {
         QWidget* janela;
         Qt::WindowType tipo;
@@ -49,7 +49,7 @@ TEST_F(MolduraJanela, EachWindowAsksForExactlyItsTitleBarButtons) {
 }
 
 // Every button of the OK and Cancel kinds shows the project's glyphs.
-TEST_F(MolduraJanela, OkAndCancelButtonsShowTheProjectsGlyphs) {
+TEST_F(MolduraJanela, BotoesOkECancelarMostramOsGlifosDoProjeto) {
     const QImage ok = plataforma::iconeOk().pixmap(16).toImage();
     const QImage cancelar = plataforma::iconeCancelar().pixmap(16).toImage();
     const std::pair<QPushButton*, const QImage*> casos[] = {
@@ -67,7 +67,7 @@ TEST_F(MolduraJanela, OkAndCancelButtonsShowTheProjectsGlyphs) {
 }
 
 // Every label of the editor's windows shows a text set into it as it is, never as markup.
-TEST_F(MolduraJanela, EveryLabelShowsItsTextAsItIs) {
+TEST_F(MolduraJanela, TodoRotuloMostraOTextoComoE) {
     const QString marcado = QStringLiteral("<b>X</b>");
     int vistos = 0;
     for (QWidget* w :
@@ -87,7 +87,7 @@ TEST_F(MolduraJanela, EveryLabelShowsItsTextAsItIs) {
 // Each window opens at its place, frame included, the same at every showing: New set at
 // 298, 201, Open set at 268, 129, Properties centred on the screen, Import files and Import
 // errors centred over the editor window, which stands at 307, 205.
-TEST_F(MolduraJanela, EachWindowOpensAtItsPlaceAtEveryShowing) {
+TEST_F(MolduraJanela, CadaJanelaAbreNoSeuLugarEmTodaExibicao) {
     EXPECT_EQ(janela().frameGeometry().topLeft(), QPoint(307, 205));
     EXPECT_NE(janela().frameGeometry(), janela().geometry());
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
@@ -123,7 +123,7 @@ TEST_F(MolduraJanela, EachWindowOpensAtItsPlaceAtEveryShowing) {
 
 // The properties dialog's size is that of its whole frame, title bar and borders included;
 // the others give their client areas. A size the user leaves stays for the next showing.
-TEST_F(MolduraJanela, PropertiesFrameIs202By162) {
+TEST_F(MolduraJanela, MolduraDasPropriedadesTem202Por162) {
     deckwright::TfPropriedades& d = j->fPropriedades;
     d.show();
     QCoreApplication::processEvents();
@@ -142,7 +142,7 @@ TEST_F(MolduraJanela, PropertiesFrameIs202By162) {
 }
 
 // The Import errors dialog has only its OK button: Escape leaves it open.
-TEST_F(MolduraJanela, EscapeDoesNotCloseTheImportErrors) {
+TEST_F(MolduraJanela, EscapeNaoFechaOsErrosDeImportacao) {
     bool aberta = false;
     roteiro.passo([&](QDialog*) {
         deckwright::TfrmErroImporta& d = j->frmErroImporta;
@@ -158,7 +158,7 @@ TEST_F(MolduraJanela, EscapeDoesNotCloseTheImportErrors) {
 
 // The help window is a window of its own, as a separate help viewer would be, and the
 // editor's one help window ends with the editor.
-TEST_F(MolduraJanela, HelpWindowHasNoOwnerAndEndsWithTheEditor) {
+TEST_F(MolduraJanela, JanelaDeAjudaSemDonoQueAcabaComOEditor) {
     programa.escreve(QStringLiteral("Help/DARIZEDIVER.HLP"), "<p>Deckwright help</p>");
     janela().mnTopicosClick();
     QPointer<plataforma::JanelaAjuda> ajuda = janela().janelaAjuda.get();

@@ -13,7 +13,7 @@ namespace rec = deckwright::uRecursos;
 
 class NomesNovoConjunto : public EditorTeste {};
 
-TEST_F(NomesNovoConjunto, NameTheGameSettingsCannotHoldIsNeverCreated) {
+TEST_F(NomesNovoConjunto, NomeQueNaoCabeNosAjustesDoJogoNuncaECriado) {
     for (const QString& nome : {QStringLiteral("Ωmega"), QStringLiteral("漢字")}) {
         mensageiro.limpa();
         novo(nome);
@@ -34,7 +34,7 @@ TEST_F(NomesNovoConjunto, NameTheGameSettingsCannotHoldIsNeverCreated) {
 
 // The name is still matched as a pattern against the sets folder; many stars over a long
 // name must neither hang nor find what does not match.
-TEST_F(NomesNovoConjunto, NameWithManyStarsIsMatchedAsAPatternAndAnswers) {
+TEST_F(NomesNovoConjunto, NomeComMuitasEstrelasECasadoComoPadraoEResponde) {
     programa.criaPasta(QStringLiteral("Ed/") + QString(60, u'a'));
     const QString estrelas = QStringLiteral("*a*a*a*a*a*a*a*a*b");
     novo(estrelas);

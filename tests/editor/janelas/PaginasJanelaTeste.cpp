@@ -18,7 +18,7 @@ using bancada::EditorTeste;
 
 class PaginasJanela : public EditorTeste {};
 
-TEST_F(PaginasJanela, StartsOnTheDeckPageWithEditingOff) {
+TEST_F(PaginasJanela, ComecaNaPaginaDoBaralhoComAEdicaoDesligada) {
     auto& w = janela();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Quillon Memory Game Deckwright"));
     EXPECT_EQ(w.centralWidget()->size(), QSize(297, 247));
@@ -39,7 +39,7 @@ TEST_F(PaginasJanela, StartsOnTheDeckPageWithEditingOff) {
     EXPECT_FALSE(w.mnColar->isEnabled());
 }
 
-TEST_F(PaginasJanela, PairPageShowsItsSlotNumbersAndRecordedPictures) {
+TEST_F(PaginasJanela, PaginaDoParMostraSeusNumerosEFigurasRegistradas) {
     QString pasta = criaConjunto(QStringLiteral("A"), 1, 40);
     abre(QStringLiteral("A"));
     g.ConjuntoEditado.Elementos[14].Imagem = pasta + QStringLiteral("/nao-existe.bmp");
@@ -56,7 +56,7 @@ TEST_F(PaginasJanela, PairPageShowsItsSlotNumbersAndRecordedPictures) {
     EXPECT_TRUE(mostraBranco(w.DBImage2));
 }
 
-TEST_F(PaginasJanela, CurrentImageFollowsTheFocusWhileEditing) {
+TEST_F(PaginasJanela, ImagemAtualSegueOFocoDuranteAEdicao) {
     criaConjunto(QStringLiteral("A"), 0, 20);
     abre(QStringLiteral("A"));
     auto& w = janela();
@@ -83,7 +83,7 @@ TEST_F(PaginasJanela, CurrentImageFollowsTheFocusWhileEditing) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(PaginasJanela, ArrowKeysPageAlsoWithEditingOffAndFromTheTextBox) {
+TEST_F(PaginasJanela, SetasPaginamTambemComAEdicaoDesligadaEDaCaixaDeTexto) {
     auto& w = janela();
     tecla(Qt::Key_Right);
     EXPECT_EQ(w.pagina(), (deckwright::Pagina{1, 2}));
@@ -133,7 +133,7 @@ TEST_F(PaginasJanela, CaixaSemFocoNaoDesenhaOCursorDepoisDePaginar) {
     EXPECT_TRUE(desenho() == semCursor) << "a caret is drawn in the box without the focus";
 }
 
-TEST_F(PaginasJanela, UnreadablePictureIsReportedAfterTheLabelsAreSet) {
+TEST_F(PaginasJanela, FiguraIlegivelEAvisadaDepoisDeOsRotulosSeremPostos) {
     QString pasta = criaConjunto(QStringLiteral("A"), 0, 20);
     programa.escreve(QStringLiteral("Ed/A/C03.bmp"), "no bitmap");
     abre(QStringLiteral("A"));
@@ -148,7 +148,7 @@ TEST_F(PaginasJanela, UnreadablePictureIsReportedAfterTheLabelsAreSet) {
     EXPECT_EQ(janela().Label3->text(), QStringLiteral("6"));
 }
 
-TEST_F(PaginasJanela, TextBoxHoldsAtMost300Characters) {
+TEST_F(PaginasJanela, CaixaDeTextoGuardaNoMaximo300Caracteres) {
     novo(QStringLiteral("Novo"));
     QPlainTextEdit* caixa = janela().memTexto;
     caixa->insertPlainText(QString(250, u'a'));
@@ -158,7 +158,7 @@ TEST_F(PaginasJanela, TextBoxHoldsAtMost300Characters) {
     EXPECT_EQ(caixa->toPlainText().size(), 300);
 }
 
-TEST_F(PaginasJanela, HelpShowsTheEditorsHelpFile) {
+TEST_F(PaginasJanela, AjudaMostraOArquivoDeAjudaDoEditor) {
     programa.escreve(QStringLiteral("Help/DARIZEDIVER.HLP"),
                      "<html><body><h1>Deckwright help</h1></body></html>");
     janela().mnTopicosClick();

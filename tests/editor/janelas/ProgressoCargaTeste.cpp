@@ -46,7 +46,7 @@ class ProgressoDaCarga : public EditorTeste {};
 
 // The load runs inside the Open command's handler: the bar and caption are seen only if
 // they are painted there, at each file.
-TEST_F(ProgressoDaCarga, BarAndCaptionArePaintedAtEveryStepOfTheLoad) {
+TEST_F(ProgressoDaCarga, BarraELegendaSaoPintadasACadaPassoDaCarga) {
     struct Caso {
         const char* nome;
         int duplo;

@@ -13,7 +13,7 @@ using deckwright::Proxima;
 
 namespace {
 
-TEST(PaginasTeste, NextAndPreviousWrapAroundTheDeckPage) {
+TEST(PaginasTeste, ProximaEAnteriorDaoAVoltaPelaPaginaDoBaralho) {
     EXPECT_EQ(Proxima(PaginaBaralho), (Pagina{1, 2}));
     EXPECT_EQ(Proxima(Pagina{13, 14}), (Pagina{15, 16}));
     EXPECT_EQ(Proxima(Pagina{39, 40}), PaginaBaralho);
@@ -22,7 +22,7 @@ TEST(PaginasTeste, NextAndPreviousWrapAroundTheDeckPage) {
     EXPECT_EQ(Anterior(Pagina{15, 16}), (Pagina{13, 14}));
 }
 
-TEST(PaginasTeste, TwentyOneStepsComeBackAndVisitEveryPage) {
+TEST(PaginasTeste, VinteEUmPassosVoltamEVisitamCadaPagina) {
     for (auto passo : {&Proxima, &Anterior}) {
         Pagina p{7, 8};
         std::set<int> vistas;
@@ -44,7 +44,7 @@ uint16_t le16(const QByteArray& b, int i) {
                                  (static_cast<uint8_t>(b[i + 1]) << 8));
 }
 
-TEST(BrancoTeste, BlankCardBitmapBytes) {
+TEST(BrancoTeste, BytesDoBitmapDoCartaoBranco) {
     QByteArray bmp = plataforma::bytesBitmap(deckwright::BMPBRANCO());
     ASSERT_EQ(bmp.size(), 7966);
     EXPECT_EQ(bmp.left(2), QByteArray("BM"));

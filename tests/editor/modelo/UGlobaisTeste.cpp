@@ -61,7 +61,7 @@ protected:
     CargaGravada carga;
 };
 
-TEST_F(CarregaArquivosTeste, NormalSetWithPair7MissingListsOnlyThatPicture) {
+TEST_F(CarregaArquivosTeste, ConjuntoNormalSemOPar7ListaSoEssaFigura) {
     imagens(20, 7);
     g.DadosConjunto.Duplo = 0;
 
@@ -86,7 +86,7 @@ TEST_F(CarregaArquivosTeste, NormalSetWithPair7MissingListsOnlyThatPicture) {
     EXPECT_FALSE(carga.visivel);
 }
 
-TEST_F(CarregaArquivosTeste, MissingFolderListsEveryPictureLookedFor) {
+TEST_F(CarregaArquivosTeste, PastaAusenteListaCadaFiguraProcurada) {
     struct Caso {
         uint8_t duplo;
         int linhas;
@@ -105,7 +105,7 @@ TEST_F(CarregaArquivosTeste, MissingFolderListsEveryPictureLookedFor) {
     }
 }
 
-TEST_F(CarregaArquivosTeste, DoubleSetGivesEverySlotItsOwnFilesAndSlot0ItsSound) {
+TEST_F(CarregaArquivosTeste, ConjuntoDuploDaACadaPosicaoSeusArquivosEAPosicao0SeuSom) {
     imagens(40);
     som(0);
     som(5);
@@ -124,7 +124,7 @@ TEST_F(CarregaArquivosTeste, DoubleSetGivesEverySlotItsOwnFilesAndSlot0ItsSound)
     EXPECT_EQ(carga.posicoes.front(), 0);
 }
 
-TEST_F(CarregaArquivosTeste, NormalSetSharesPairFilesNeverLooksAtS00AndIgnoresMissingSounds) {
+TEST_F(CarregaArquivosTeste, ConjuntoNormalDivideOsArquivosDoParNuncaOlhaS00EIgnoraSonsAusentes) {
     imagens(40);
     som(0);
     som(3);
@@ -141,7 +141,7 @@ TEST_F(CarregaArquivosTeste, NormalSetSharesPairFilesNeverLooksAtS00AndIgnoresMi
     EXPECT_EQ(slot(40).Imagem, caminho(QStringLiteral("C20.bmp")));
 }
 
-TEST_F(CarregaArquivosTeste, FolderEndingInSeparatorGetsASecondOneThatStillNamesTheFiles) {
+TEST_F(CarregaArquivosTeste, PastaTerminadaEmSeparadorGanhaOutroQueAindaNomeiaOsArquivos) {
     imagens(20);
     g.DirConjunto += QStringLiteral("/");
 
@@ -152,7 +152,7 @@ TEST_F(CarregaArquivosTeste, FolderEndingInSeparatorGetsASecondOneThatStillNames
     EXPECT_TRUE(slot(1).Imagem.endsWith(QStringLiteral("set//C01.bmp")));
 }
 
-TEST_F(CarregaArquivosTeste, KeepsEarlierPathsOfSlotsWhoseFilesAreMissing) {
+TEST_F(CarregaArquivosTeste, MantemOsCaminhosAnterioresDasPosicoesSemArquivos) {
     imagens(20, 3);
     g.ConjuntoEditado.Elementos[5].Imagem = QStringLiteral("/anterior.bmp");
     EXPECT_FALSE(CarregaArquivos(g, carga));
@@ -171,7 +171,7 @@ protected:
     Globais g;
 };
 
-TEST_F(GravaSetCfgTeste, CreatesExactlyOneRecord) {
+TEST_F(GravaSetCfgTeste, CriaExatamenteUmRegistro) {
     GravaSetCfg(g);
     QByteArray bytes = pasta.le(QStringLiteral("set/Set.cfg"));
     ASSERT_EQ(bytes.size(), 202);
@@ -180,7 +180,7 @@ TEST_F(GravaSetCfgTeste, CreatesExactlyOneRecord) {
     EXPECT_EQ(bytes[201], 1);
 }
 
-TEST_F(GravaSetCfgTeste, KeepsTheBytesPastTheRecord) {
+TEST_F(GravaSetCfgTeste, MantemOsBytesAlemDoRegistro) {
     QByteArray antigo(300, 'x');
     pasta.escreve(QStringLiteral("set/Set.cfg"), antigo);
     GravaSetCfg(g);
@@ -190,7 +190,7 @@ TEST_F(GravaSetCfgTeste, KeepsTheBytesPastTheRecord) {
     EXPECT_EQ(bytes.mid(202), antigo.mid(202));
 }
 
-TEST_F(GravaSetCfgTeste, MissingFolderIsAnIOErrorAndNoSetWritesNothing) {
+TEST_F(GravaSetCfgTeste, PastaAusenteEErroDeESESemConjuntoNadaEGravado) {
     g.DirConjunto = pasta.em(QStringLiteral("falta/"));
     EXPECT_THROW(GravaSetCfg(g), plataforma::ErroES);
     EXPECT_FALSE(QFileInfo::exists(pasta.em(QStringLiteral("falta"))));
@@ -199,7 +199,7 @@ TEST_F(GravaSetCfgTeste, MissingFolderIsAnIOErrorAndNoSetWritesNothing) {
     EXPECT_NO_THROW(GravaSetCfg(g));
 }
 
-TEST(ExisteDiretorioTeste, FindsVisibleFoldersAndFilesAndMatchesPatterns) {
+TEST(ExisteDiretorioTeste, AchaPastasEArquivosVisiveisECasaPadroes) {
     apoio::PastaTemporaria ed;
     QString base = ed.caminho() + QStringLiteral("/");
     EXPECT_FALSE(ExisteDiretorio(base + QStringLiteral("*")));
@@ -217,7 +217,7 @@ TEST(ExisteDiretorioTeste, FindsVisibleFoldersAndFilesAndMatchesPatterns) {
     EXPECT_FALSE(ExisteDiretorio(base + QStringLiteral("falta/Animais")));
 }
 
-TEST(SlotAtualTeste, FileNumberAndPathsFollowTheSetKind) {
+TEST(SlotAtualTeste, NumeroDoArquivoECaminhosSeguemOTipoDoConjunto) {
     struct Caso {
         uint8_t duplo;
         int slot;

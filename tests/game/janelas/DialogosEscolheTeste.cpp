@@ -45,7 +45,7 @@ protected:
     int encerramentos = 0;
 };
 
-TEST_F(DialogoTipoJogo, ExitAtStartUpAsksAndNoKeepsTheDialogOpen) {
+TEST_F(DialogoTipoJogo, SairNoInicioPerguntaENaoMantemODialogoAberto) {
     apoio::PastaTemporaria pasta;
     QString anterior = QDir::currentPath();
     QDir::setCurrent(pasta.caminho());
@@ -78,7 +78,7 @@ TEST_F(DialogoTipoJogo, ExitAtStartUpAsksAndNoKeepsTheDialogOpen) {
     QDir::setCurrent(anterior);
 }
 
-TEST_F(DialogoTipoJogo, YesToQuitAsksOnceWhileTheProgramEnds) {
+TEST_F(DialogoTipoJogo, SimParaSairPerguntaUmaVezEnquantoOProgramaAcaba) {
     // As the program does: Yes quits the application, which closes every window.
     dialogo.aoEncerrar = [this] {
         ++encerramentos;
@@ -96,7 +96,7 @@ TEST_F(DialogoTipoJogo, YesToQuitAsksOnceWhileTheProgramEnds) {
     EXPECT_FALSE(dialogo.isVisible());
 }
 
-TEST_F(DialogoTipoJogo, CloseLaterOnlyClosesAndKeepsTheRadioButtons) {
+TEST_F(DialogoTipoJogo, FecharDepoisSoFechaEMantemOsBotoesDeOpcao) {
     g.PrimeiraVez = 0;
     g.TipoJogo = 3;
     executa([&] {
@@ -117,7 +117,7 @@ TEST_F(DialogoTipoJogo, CloseLaterOnlyClosesAndKeepsTheRadioButtons) {
     });
 }
 
-TEST_F(DialogoTipoJogo, WindowCloseOnlyHidesAndStartUpBehaviourStays) {
+TEST_F(DialogoTipoJogo, FecharAJanelaSoEscondeEOComportamentoDoInicioFica) {
     executa([&] { dialogo.close(); });
     EXPECT_TRUE(mensageiro.pedidos.empty());
     EXPECT_EQ(encerramentos, 0);
@@ -134,7 +134,7 @@ TEST_F(DialogoTipoJogo, WindowCloseOnlyHidesAndStartUpBehaviourStays) {
     EXPECT_EQ(g.PrimeiraVez, 0);
 }
 
-TEST_F(DialogoTipoJogo, EscapeDoesNothing) {
+TEST_F(DialogoTipoJogo, EscapeNaoFazNada) {
     executa([&] {
         dialogo.rabSozinho->setFocus();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -157,12 +157,12 @@ struct CasoTipo {
 };
 
 void PrintTo(const CasoTipo& caso, std::ostream* saida) {
-    *saida << "Type" << caso.tipo;
+    *saida << "Tipo" << caso.tipo;
 }
 
 class DialogoTipoJogoOK : public DialogoTipoJogo, public ::testing::WithParamInterface<CasoTipo> {};
 
-TEST_P(DialogoTipoJogoOK, OkSetsTheTypeArrangesThePanelAndStartsTheClock) {
+TEST_P(DialogoTipoJogoOK, OkDefineOTipoArrumaOPainelEIniciaORelogio) {
     const CasoTipo& caso = GetParam();
     cartela.tela.lblTempo = QStringLiteral("57");
     cartela.tela.mnNovo = false;

@@ -42,7 +42,7 @@ protected:
     TfrmImporta dialogo;
 };
 
-TEST_F(NomesNoDialogo, OKOnANameTheSettingsCannotHoldIsRefusedAndStoresNothing) {
+TEST_F(NomesNoDialogo, OKNumNomeQueNaoCabeNosAjustesERecusadoENaoGuardaNada) {
     for (const QString& atual : {QStringLiteral("Animals"), QString()}) {
         g.Config.NomeConjunto.define(atual);
         mensageiro.limpa();
@@ -78,7 +78,7 @@ TEST_F(NomesNoDialogo, OKOnANameTheSettingsCannotHoldIsRefusedAndStoresNothing) 
     }
 }
 
-TEST_F(NomesNoDialogo, CancelAfterARefusedNameLeavesTheSettingsAsTheyWere) {
+TEST_F(NomesNoDialogo, CancelarDepoisDeUmNomeRecusadoDeixaOsAjustesComoEstavam) {
     g.Config.NomeConjunto.define(QStringLiteral("Animals"));
     int resultado = dialogos_apoio::executaModal(dialogo, [&] {
         escolhe(QStringLiteral("Ωmega"));

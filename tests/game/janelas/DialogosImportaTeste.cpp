@@ -77,7 +77,7 @@ protected:
     TfrmImporta dialogo;
 };
 
-TEST_F(DialogoConjunto, HighlightingAFolderWithoutSetCfgCreatesOne) {
+TEST_F(DialogoConjunto, RealcarUmaPastaSemSetCfgCriaUm) {
     criaConjunto(QStringLiteral("Animals"), QStringLiteral("Ann"), 1);
     pasta.criaPasta(QStringLiteral("Ed/Birds"));
     g.Config.NomeConjunto.define(QStringLiteral("Animals"));
@@ -109,7 +109,7 @@ TEST_F(DialogoConjunto, HighlightingAFolderWithoutSetCfgCreatesOne) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(DialogoConjunto, CurrentSetFoundIgnoringCaseAndOkCountsAsAChange) {
+TEST_F(DialogoConjunto, ConjuntoAtualAchadoSemDiferenciarMaiusculasEOkContaComoMudanca) {
     criaConjunto(QStringLiteral("Other"));
     criaConjunto(QStringLiteral("Tobbi with Sound"), QStringLiteral("T."));
     g.Config.NomeConjunto.define(QStringLiteral("TOBBI with sound"));
@@ -123,7 +123,7 @@ TEST_F(DialogoConjunto, CurrentSetFoundIgnoringCaseAndOkCountsAsAChange) {
     EXPECT_EQ(g.Config.NomeConjunto.texto(), QStringLiteral("Tobbi with Sound"));
 }
 
-TEST_F(DialogoConjunto, ChoosingTheCurrentSetAgainIsNoChange) {
+TEST_F(DialogoConjunto, EscolherDeNovoOConjuntoAtualNaoEMudanca) {
     criaConjunto(QStringLiteral("Other"));
     criaConjunto(QStringLiteral("Tobbi"));
     g.Config.NomeConjunto.define(QStringLiteral("Tobbi"));
@@ -137,7 +137,7 @@ TEST_F(DialogoConjunto, ChoosingTheCurrentSetAgainIsNoChange) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(DialogoConjunto, NoEntriesDisableOkAndTheDataUntilEntriesAppear) {
+TEST_F(DialogoConjunto, SemEntradasOkEOsDadosFicamDesligadosAteHaverEntradas) {
     for (bool pastaExiste : {false, true}) {
         if (!pastaExiste) {
             g.DirEd = pasta.em(QStringLiteral("Missing")) + QStringLiteral("/");
@@ -167,7 +167,7 @@ TEST_F(DialogoConjunto, NoEntriesDisableOkAndTheDataUntilEntriesAppear) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(DialogoConjunto, APlainFileIsListedAndTakenDespiteItsError) {
+TEST_F(DialogoConjunto, UmArquivoComumEListadoEAceitoApesarDoErro) {
     criaConjunto(QStringLiteral("Animals"), QStringLiteral("Ann"), 1);
     pasta.escreve(QStringLiteral("Ed/notes.txt"), QByteArray("x"));
     g.Config.NomeConjunto.define(QStringLiteral("Animals"));
@@ -189,7 +189,7 @@ TEST_F(DialogoConjunto, APlainFileIsListedAndTakenDespiteItsError) {
     EXPECT_EQ(g.Config.NomeConjunto.texto(), QStringLiteral("notes.txt"));
 }
 
-TEST_F(DialogoConjunto, AnUnreadableCurrentSetStillOpensForAChoice) {
+TEST_F(DialogoConjunto, UmConjuntoAtualIlegivelAindaAbreParaEscolha) {
     criaConjunto(QStringLiteral("Animals"));
     pasta.escreve(QStringLiteral("Ed/Broken/Set.cfg"), QByteArray(100, 'a')); // short record
     g.Config.NomeConjunto.define(QStringLiteral("Broken"));
@@ -206,7 +206,7 @@ TEST_F(DialogoConjunto, AnUnreadableCurrentSetStillOpensForAChoice) {
     EXPECT_EQ(pasta.le(QStringLiteral("Ed/Broken/Set.cfg")), QByteArray(100, 'a'));
 }
 
-TEST_F(DialogoConjunto, CurrentSetMissingSelectsNothingAndOkWaitsForAChoice) {
+TEST_F(DialogoConjunto, ConjuntoAtualAusenteNaoSelecionaNadaEOkEsperaUmaEscolha) {
     criaConjunto(QStringLiteral("Animals"), QStringLiteral("Ann"));
     g.Config.NomeConjunto.define(QStringLiteral("Gone"));
     dialogo.txtNome->setText(QStringLiteral("kept"));
@@ -224,7 +224,7 @@ TEST_F(DialogoConjunto, CurrentSetMissingSelectsNothingAndOkWaitsForAChoice) {
     EXPECT_TRUE(mensageiro.pedidos.empty());
 }
 
-TEST_F(DialogoConjunto, CloseIsRefusedWhileNoSetIsNamedUnlessCancelled) {
+TEST_F(DialogoConjunto, FecharERecusadoEnquantoNenhumConjuntoForNomeadoSalvoCancelar) {
     // On Linux a folder may be named by blanks alone; its name is blank once trimmed.
     criaConjunto(QStringLiteral(" "));
     g.Config.NomeConjunto.define(QString());
@@ -260,7 +260,7 @@ TEST_F(DialogoConjunto, CloseIsRefusedWhileNoSetIsNamedUnlessCancelled) {
     EXPECT_EQ(mensageiro.pedidos.size(), 3u); // only the data error of the showing
 }
 
-TEST_F(DialogoConjunto, DoubleClickActsAsOk) {
+TEST_F(DialogoConjunto, CliqueDuploFazComoOk) {
     criaConjunto(QStringLiteral("Animals"));
     criaConjunto(QStringLiteral("Birds"), QStringLiteral("Bob"));
     g.Config.NomeConjunto.define(QStringLiteral("Animals"));

@@ -79,7 +79,7 @@ void PrintTo(const CasoNomes& caso, std::ostream* saida) {
 class DialogoPreferenciasNomes : public DialogoPreferencias,
                                  public ::testing::WithParamInterface<CasoNomes> {};
 
-TEST_P(DialogoPreferenciasNomes, OkStoresNamesWithTheBlankNameRule) {
+TEST_P(DialogoPreferenciasNomes, OkGuardaOsNomesComARegraDoNomeEmBranco) {
     const CasoNomes& caso = GetParam();
     g.TipoJogo = caso.tipoJogo;
     dialogo.show();
@@ -102,18 +102,18 @@ TEST_P(DialogoPreferenciasNomes, OkStoresNamesWithTheBlankNameRule) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogos, DialogoPreferenciasNomes,
     ::testing::Values(
-        CasoNomes{"BlankNames", 1, QStringLiteral("   "), QString(), QStringLiteral("Player 1"),
+        CasoNomes{"NomesEmBranco", 1, QStringLiteral("   "), QString(), QStringLiteral("Player 1"),
                   QStringLiteral("Player 2"), QStringLiteral("Player 2")},
-        CasoNomes{"SurroundingBlanks", 1, QStringLiteral("  Ann  "), QStringLiteral(" Bo "),
+        CasoNomes{"BrancosEmVolta", 1, QStringLiteral("  Ann  "), QStringLiteral(" Bo "),
                   QStringLiteral("  Ann  "), QStringLiteral(" Bo "), QStringLiteral(" Bo ")},
         // Against the computer player 2's label keeps the computer's name.
-        CasoNomes{"AgainstTheComputer", 2, QStringLiteral("Ann"), QStringLiteral("Bo"),
+        CasoNomes{"ContraOComputador", 2, QStringLiteral("Ann"), QStringLiteral("Bo"),
                   QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Computer")},
         // Alone, player 2's disabled field still gets the blank-name rule.
-        CasoNomes{"AloneBlankPlayer2", 3, QStringLiteral("Ann"), QStringLiteral("\t "),
+        CasoNomes{"SozinhoJogador2EmBranco", 3, QStringLiteral("Ann"), QStringLiteral("\t "),
                   QStringLiteral("Ann"), QStringLiteral("Player 2"), QStringLiteral("Computer")}));
 
-TEST_F(DialogoPreferencias, TypingStopsAt200AndASettingsNameOf201IsKept) {
+TEST_F(DialogoPreferencias, DigitacaoParaEm200EUmNomeDe201DosAjustesEMantido) {
     g.TipoJogo = 1;
     const QString doArquivo(201, QChar(u'n')); // the settings field holds 201 characters
     g.Config.NomeJog1.define(doArquivo);
@@ -139,13 +139,13 @@ struct CasoHabilitacao {
 };
 
 void PrintTo(const CasoHabilitacao& caso, std::ostream* saida) {
-    *saida << "Type" << caso.tipoJogo;
+    *saida << "Tipo" << caso.tipoJogo;
 }
 
 class DialogoPreferenciasHabilitacao : public DialogoPreferencias,
                                        public ::testing::WithParamInterface<CasoHabilitacao> {};
 
-TEST_P(DialogoPreferenciasHabilitacao, FieldsAreEnabledByGameType) {
+TEST_P(DialogoPreferenciasHabilitacao, CamposSaoHabilitadosPeloTipoDeJogo) {
     const CasoHabilitacao& caso = GetParam();
     // A previous showing for another type must not leave its state behind.
     g.TipoJogo = caso.tipoJogo == 2 ? 1 : 2;
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogos, DialogoPreferenciasHabilitacao,
                                            CasoHabilitacao{2, false, true},
                                            CasoHabilitacao{3, false, false}));
 
-TEST_F(DialogoPreferencias, TrackBarMapsToTheDelay) {
+TEST_F(DialogoPreferencias, BarraDeslizanteDaOIntervalo) {
     struct Caso {
         int intervalo;
         int posicao;
@@ -185,7 +185,7 @@ TEST_F(DialogoPreferencias, TrackBarMapsToTheDelay) {
     }
 }
 
-TEST_F(DialogoPreferencias, TypedLevelIsBroughtIntoRange) {
+TEST_F(DialogoPreferencias, NivelDigitadoETrazidoParaAFaixa) {
     struct Caso {
         const char* digitado;
         int guardado;
@@ -203,7 +203,7 @@ TEST_F(DialogoPreferencias, TypedLevelIsBroughtIntoRange) {
     }
 }
 
-TEST_F(DialogoPreferencias, LevelFlagFollowsEveryChangeOfTheField) {
+TEST_F(DialogoPreferencias, IndicadorDoNivelSegueCadaMudancaDoCampo) {
     g.NivelMudou = true; // as the first activation's copy leaves it
     dialogo.show();
     EXPECT_FALSE(g.NivelMudou);
@@ -229,7 +229,7 @@ TEST_F(DialogoPreferencias, LevelFlagFollowsEveryChangeOfTheField) {
     EXPECT_EQ(g.Config.Dificuldade, 5);
 }
 
-TEST_F(DialogoPreferencias, CancelStoresNothingAndKeepsTheFields) {
+TEST_F(DialogoPreferencias, CancelarNaoGuardaNadaEMantemOsCampos) {
     dialogo.show();
     EXPECT_EQ(g.Suspenso, 1);
     edtNomJog1->setText(QStringLiteral("Zed"));
@@ -259,7 +259,7 @@ TEST_F(DialogoPreferencias, CancelStoresNothingAndKeepsTheFields) {
     EXPECT_EQ(g.Config.Dificuldade, 12);
 }
 
-TEST_F(DialogoPreferencias, SuspendedWhileShownWhicheverWayItCloses) {
+TEST_F(DialogoPreferencias, SuspensoEnquantoAbertoDeQualquerModoQueFeche) {
     dialogo.show();
     EXPECT_EQ(g.Suspenso, 1);
     dialogo.close(); // the close box
