@@ -225,8 +225,8 @@ void TForm1::montaJanela() {
     PanelPausa->setObjectName(QStringLiteral("PanelPausa"));
     PanelPausa->setTextFormat(Qt::PlainText);
     PanelPausa->setGeometry(97, 190, 513, 63);
-    constexpr int bordas = 2 * PainelPausa::Bevel + 1;
-    PanelPausa->setContentsMargins(bordas, bordas, bordas, bordas);
+    constexpr int Bordas = 2 * PainelPausa::Bevel + 1;
+    PanelPausa->setContentsMargins(Bordas, Bordas, Bordas, Bordas);
     PanelPausa->setAlignment(Qt::AlignCenter);
     // The platform's face colour, not the board's green.
     const QPalette padrao = QApplication::palette();

@@ -70,11 +70,11 @@ void validaWave(const QString& caminho, const QByteArray& bytes) {
         sf_close(sf);
         throw ErroWave(QStringLiteral("\"%1\" is not a wave file.").arg(caminho));
     }
-    constexpr sf_count_t quadrosPorVez = 4096;
-    std::vector<double> bloco(static_cast<size_t>(quadrosPorVez * info.channels));
+    constexpr sf_count_t QuadrosPorVez = 4096;
+    std::vector<double> bloco(static_cast<size_t>(QuadrosPorVez * info.channels));
     sf_count_t lidos = 0;
     for (sf_count_t n = 0; lidos < info.frames; lidos += n) {
-        n = sf_readf_double(sf, bloco.data(), std::min(quadrosPorVez, info.frames - lidos));
+        n = sf_readf_double(sf, bloco.data(), std::min(QuadrosPorVez, info.frames - lidos));
         if (n <= 0) {
             break;
         }

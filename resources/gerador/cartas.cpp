@@ -17,13 +17,13 @@ namespace gerador {
 
 namespace {
 
-constexpr int kLado = 82;
-constexpr double kPi = 3.14159265358979323846;
-const QString kAutor = QStringLiteral("Ludora team");
-const QString kFonteEmoji = QStringLiteral("Noto Color Emoji");
+constexpr int Lado = 82;
+constexpr double Pi = 3.14159265358979323846;
+const QString Autor = QStringLiteral("Ludora team");
+const QString FonteEmoji = QStringLiteral("Noto Color Emoji");
 
 QImage face(const std::function<void(QPainter&)>& desenha) {
-    QImage imagem = tela(kLado, kLado, Qt::white);
+    QImage imagem = tela(Lado, Lado, Qt::white);
     QPainter p(&imagem);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -34,15 +34,15 @@ QImage face(const std::function<void(QPainter&)>& desenha) {
 
 // A square card: tinted ground lighter at the top, a darker rim and a white inner line.
 void fundoCarta(QPainter& p, const QColor& cor) {
-    QLinearGradient g(0, 0, 0, kLado);
+    QLinearGradient g(0, 0, 0, Lado);
     g.setColorAt(0, cor.lighter(112));
     g.setColorAt(1, cor);
-    p.fillRect(QRect(0, 0, kLado, kLado), g);
+    p.fillRect(QRect(0, 0, Lado, Lado), g);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(cor.darker(150), 2));
-    p.drawRect(QRectF(1, 1, kLado - 2, kLado - 2));
+    p.drawRect(QRectF(1, 1, Lado - 2, Lado - 2));
     p.setPen(QPen(QColor(255, 255, 255, 170), 1));
-    p.drawRect(QRectF(2.5, 2.5, kLado - 5, kLado - 5));
+    p.drawRect(QRectF(2.5, 2.5, Lado - 5, Lado - 5));
 }
 
 // ---- Emoji pictures -------------------------------------------------------------------
@@ -50,7 +50,7 @@ void fundoCarta(QPainter& p, const QColor& cor) {
 QImage emoji(char32_t codigo) {
     QImage grande = tela(180, 180);
     QPainter p(&grande);
-    QFont f(kFonteEmoji);
+    QFont f(FonteEmoji);
     f.setPixelSize(109); // the font's own bitmap size: drawn without resampling
     p.setFont(f);
     p.drawText(QRect(0, 0, 180, 180), Qt::AlignCenter, QString::fromUcs4(&codigo, 1));
@@ -111,19 +111,19 @@ QImage cartaEmoji(char32_t codigo, const QColor& fundo) {
         emoji(codigo).scaled(62, 62, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return face([&](QPainter& p) {
         fundoCarta(p, fundo);
-        const QPointF canto((kLado - figura.width()) / 2.0, (kLado - figura.height()) / 2.0);
-        constexpr int margem = 4;
-        p.drawImage(canto + QPointF(1.5 - margem, 2.5 - margem), sombra(figura, margem));
+        const QPointF canto((Lado - figura.width()) / 2.0, (Lado - figura.height()) / 2.0);
+        constexpr int Margem = 4;
+        p.drawImage(canto + QPointF(1.5 - Margem, 2.5 - Margem), sombra(figura, Margem));
         p.drawImage(canto, figura);
     });
 }
 
 QImage versoPatas() {
     return face([](QPainter& p) {
-        QLinearGradient g(0, 0, kLado, kLado);
+        QLinearGradient g(0, 0, Lado, Lado);
         g.setColorAt(0, QColor(0x2c, 0x5f, 0xc9));
         g.setColorAt(1, QColor(0x16, 0x2f, 0x7a));
-        p.fillRect(QRect(0, 0, kLado, kLado), g);
+        p.fillRect(QRect(0, 0, Lado, Lado), g);
         // A trail of small prints walking across the back.
         for (int linha = 0; linha < 5; ++linha)
             for (int coluna = 0; coluna < 5; ++coluna) {
@@ -138,9 +138,9 @@ QImage versoPatas() {
         desenhaPata(p, QPointF(41, 42.5), 30, 0, QColor(0x1d, 0x3f, 0x9a));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::white, 2));
-        p.drawRect(QRectF(3, 3, kLado - 6, kLado - 6));
+        p.drawRect(QRectF(3, 3, Lado - 6, Lado - 6));
         p.setPen(QPen(QColor(0x10, 0x22, 0x58), 2));
-        p.drawRect(QRectF(0, 0, kLado, kLado));
+        p.drawRect(QRectF(0, 0, Lado, Lado));
     });
 }
 
@@ -148,10 +148,10 @@ QImage versoPatas() {
 
 // Qt flattens curves before a boolean operation with a fixed tolerance, so shapes are
 // built a hundred times larger than their unit coordinates to keep the curves smooth.
-constexpr double kEscala = 100;
+constexpr double Escala = 100;
 
 QPainterPath ampliado(const QPainterPath& unitario) {
-    return QTransform::fromScale(kEscala, kEscala).map(unitario);
+    return QTransform::fromScale(Escala, Escala).map(unitario);
 }
 
 QPainterPath poligono(const QPolygonF& unitario) {
@@ -168,7 +168,7 @@ QPainterPath poligono(std::initializer_list<QPointF> pontos) {
 QPainterPath poligonoRegular(int lados, double raio, double grausInicio) {
     QPolygonF pol;
     for (int i = 0; i < lados; ++i) {
-        const double a = (grausInicio + 360.0 * i / lados) * kPi / 180.0;
+        const double a = (grausInicio + 360.0 * i / lados) * Pi / 180.0;
         pol << QPointF(raio * std::cos(a), raio * std::sin(a));
     }
     return poligono(pol);
@@ -177,7 +177,7 @@ QPainterPath poligonoRegular(int lados, double raio, double grausInicio) {
 QPainterPath estrela(int pontas, double interno) {
     QPolygonF pol;
     for (int i = 0; i < 2 * pontas; ++i) {
-        const double a = (-90.0 + 180.0 * i / pontas) * kPi / 180.0;
+        const double a = (-90.0 + 180.0 * i / pontas) * Pi / 180.0;
         const double r = i % 2 ? interno : 1.0;
         pol << QPointF(r * std::cos(a), r * std::sin(a));
     }
@@ -186,7 +186,7 @@ QPainterPath estrela(int pontas, double interno) {
 
 QPainterPath circulo(double x, double y, double r) {
     QPainterPath c;
-    c.addEllipse(QPointF(x, y) * kEscala, r * kEscala, r * kEscala);
+    c.addEllipse(QPointF(x, y) * Escala, r * Escala, r * Escala);
     return c;
 }
 
@@ -307,7 +307,7 @@ QPainterPath forma(int k) {
     }
 }
 
-const QColor kCores[20] = {
+const QColor Cores[20] = {
     QColor(0xe5, 0x39, 0x35), // circle: red
     QColor(0x1e, 0x6f, 0xe0), // square: blue
     QColor(0x2e, 0x9e, 0x3f), // triangle: green
@@ -331,7 +331,7 @@ const QColor kCores[20] = {
 };
 
 QImage cartaForma(int k, bool cheia) {
-    const QColor cor = kCores[k];
+    const QColor cor = Cores[k];
     const QPainterPath caminho = encaixa(forma(k), QRectF(13, 13, 56, 56));
     return face([&](QPainter& p) {
         fundoCarta(p, tinta(cor, 0.2));
@@ -351,10 +351,10 @@ QImage cartaForma(int k, bool cheia) {
 
 QImage versoFormas() {
     return face([](QPainter& p) {
-        QLinearGradient g(0, 0, 0, kLado);
+        QLinearGradient g(0, 0, 0, Lado);
         g.setColorAt(0, QColor(0x3a, 0x2a, 0x8c));
         g.setColorAt(1, QColor(0x1c, 0x14, 0x4e));
-        p.fillRect(QRect(0, 0, kLado, kLado), g);
+        p.fillRect(QRect(0, 0, Lado, Lado), g);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 40));
         for (int linha = 0; linha < 5; ++linha)
@@ -370,15 +370,15 @@ QImage versoFormas() {
         const QPointF centros[4] = {{33, 33}, {49, 33}, {33, 49}, {49, 49}};
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
-            p.setBrush(kCores[cantos[i]]);
+            p.setBrush(Cores[cantos[i]]);
             p.drawPath(
                 encaixa(forma(cantos[i]), QRectF(centros[i] - QPointF(6.5, 6.5), QSizeF(13, 13))));
         }
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::white, 2));
-        p.drawRect(QRectF(3, 3, kLado - 6, kLado - 6));
+        p.drawRect(QRectF(3, 3, Lado - 6, Lado - 6));
         p.setPen(QPen(QColor(0x12, 0x0c, 0x33), 2));
-        p.drawRect(QRectF(0, 0, kLado, kLado));
+        p.drawRect(QRectF(0, 0, Lado, Lado));
     });
 }
 
@@ -431,7 +431,7 @@ std::vector<Nota> melodiaForma(int k) {
 } // namespace
 
 void verificaFonteEmoji() {
-    if (!QFontDatabase::families().contains(kFonteEmoji))
+    if (!QFontDatabase::families().contains(FonteEmoji))
         throw std::runtime_error("font \"Noto Color Emoji\" not found: install "
                                  "fonts-noto-color-emoji (scripts/install-deps)");
     emoji(U'\U0001F436');
@@ -464,7 +464,7 @@ ConjuntoGerado conjuntoAnimais() {
         {U'\U0001F41E', QColor(0xc8, 0xf0, 0xc8)}, // ladybug
         {U'\U0001F980', QColor(0xbf, 0xe4, 0xff)}, // crab
     };
-    ConjuntoGerado c{"Tobbi with Sound", kAutor, false, versoPatas(), {}, {}};
+    ConjuntoGerado c{"Tobbi with Sound", Autor, false, versoPatas(), {}, {}};
     const std::vector<Motivo> motivos = motivosAnimais();
     for (int i = 0; i < 20; ++i) {
         c.cartas.push_back(cartaEmoji(animais[i].codigo, animais[i].fundo));
@@ -474,7 +474,7 @@ ConjuntoGerado conjuntoAnimais() {
 }
 
 ConjuntoGerado conjuntoFormas() {
-    ConjuntoGerado c{"Shapes and Colours", kAutor, true, versoFormas(), {}, {}};
+    ConjuntoGerado c{"Shapes and Colours", Autor, true, versoFormas(), {}, {}};
     for (int k = 0; k < 20; ++k) {
         // The filled card rings like a marimba, the outlined one plays the same tune softly.
         const std::vector<Nota> melodia = melodiaForma(k);

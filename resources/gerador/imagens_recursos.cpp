@@ -14,29 +14,29 @@ namespace gerador {
 
 namespace {
 
-const QColor kContorno(0x2b, 0x2f, 0x36);
-const QColor kAzul(0x2f, 0x6f, 0xd6);
-const QColor kAzulEscuro(0x1d, 0x47, 0x9a);
-const QColor kCeu(0x9e, 0xd8, 0xfb);
-const QColor kVerde(0x2e, 0x9e, 0x4f);
-const QColor kVerdeClaro(0x6c, 0xc2, 0x5a);
-const QColor kLaranja(0xf2, 0x9b, 0x1d);
-const QColor kAmarelo(0xf8, 0xcf, 0x4a);
-const QColor kAmareloEscuro(0xe0, 0xa5, 0x20);
-const QColor kVermelho(0xd9, 0x44, 0x3a);
-const QColor kCinza(0x8a, 0x93, 0xa0);
-const QColor kCinzaClaro(0xd5, 0xda, 0xe1);
-const QColor kPapel(0xff, 0xff, 0xff);
-const QColor kMarrom(0x8a, 0x5a, 0x2b);
+const QColor Contorno(0x2b, 0x2f, 0x36);
+const QColor Azul(0x2f, 0x6f, 0xd6);
+const QColor AzulEscuro(0x1d, 0x47, 0x9a);
+const QColor Ceu(0x9e, 0xd8, 0xfb);
+const QColor Verde(0x2e, 0x9e, 0x4f);
+const QColor VerdeClaro(0x6c, 0xc2, 0x5a);
+const QColor Laranja(0xf2, 0x9b, 0x1d);
+const QColor Amarelo(0xf8, 0xcf, 0x4a);
+const QColor AmareloEscuro(0xe0, 0xa5, 0x20);
+const QColor Vermelho(0xd9, 0x44, 0x3a);
+const QColor Cinza(0x8a, 0x93, 0xa0);
+const QColor CinzaClaro(0xd5, 0xda, 0xe1);
+const QColor Papel(0xff, 0xff, 0xff);
+const QColor Marrom(0x8a, 0x5a, 0x2b);
 
 QPen contorno(double largura = 1.0) {
-    return QPen(kContorno, largura, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(Contorno, largura, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // The green "+" disc that marks every insert command.
 void selo(QPainter& p) {
     p.setPen(QPen(Qt::white, 1.5));
-    p.setBrush(kVerde);
+    p.setBrush(Verde);
     p.drawEllipse(QPointF(24.5, 24.5), 6.5, 6.5);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -47,9 +47,9 @@ void selo(QPainter& p) {
 // A framed landscape: sky, hills and sun.
 void quadro(QPainter& p, const QRectF& r) {
     p.setPen(Qt::NoPen);
-    p.setBrush(kCeu);
+    p.setBrush(Ceu);
     p.drawRect(r);
-    p.setBrush(kAmarelo);
+    p.setBrush(Amarelo);
     p.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.3),
                   r.width() * 0.12, r.width() * 0.12);
     QPolygonF morros;
@@ -58,7 +58,7 @@ void quadro(QPainter& p, const QRectF& r) {
            << QPointF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.68)
            << QPointF(r.left() + r.width() * 0.78, r.top() + r.height() * 0.55)
            << QPointF(r.right(), r.top() + r.height() * 0.78) << QPointF(r.right(), r.bottom());
-    p.setBrush(kVerde);
+    p.setBrush(Verde);
     p.drawPolygon(morros);
     p.setBrush(Qt::NoBrush);
     p.setPen(contorno(1.0));
@@ -71,14 +71,14 @@ void pagina(QPainter& p, const QRectF& r, int linhas) {
     folha << r.topLeft() << QPointF(r.right() - dobra, r.top())
           << QPointF(r.right(), r.top() + dobra) << r.bottomRight() << r.bottomLeft();
     p.setPen(contorno(1.0));
-    p.setBrush(kPapel);
+    p.setBrush(Papel);
     p.drawPolygon(folha);
-    p.setBrush(kCinzaClaro);
+    p.setBrush(CinzaClaro);
     QPolygonF canto;
     canto << QPointF(r.right() - dobra, r.top()) << QPointF(r.right() - dobra, r.top() + dobra)
           << QPointF(r.right(), r.top() + dobra);
     p.drawPolygon(canto);
-    p.setPen(QPen(kAzul, 1.0));
+    p.setPen(QPen(Azul, 1.0));
     for (int i = 0; i < linhas; ++i) {
         const double y = r.top() + 7.5 + i * 3.0;
         if (y > r.bottom() - 2)
@@ -104,8 +104,8 @@ void seta(QPainter& p, bool paraDireita) {
     if (!paraDireita)
         s = QTransform(-1, 0, 0, 1, 32, 0).map(s);
     QLinearGradient g(0, 4, 0, 28);
-    g.setColorAt(0, kAzul.lighter(125));
-    g.setColorAt(1, kAzulEscuro);
+    g.setColorAt(0, Azul.lighter(125));
+    g.setColorAt(1, AzulEscuro);
     p.setPen(contorno(1.2));
     p.setBrush(g);
     p.drawPolygon(s);
@@ -137,7 +137,7 @@ void altoFalante(QPainter& p) {
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
         const double r = 5.0 + i * 4.5;
-        p.setPen(QPen(kAzul, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Azul, 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(17 - r, 16 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
     }
 }
@@ -147,14 +147,14 @@ void pasta(QPainter& p) {
     fundo << QPointF(2.5, 7.5) << QPointF(11.5, 7.5) << QPointF(14.5, 10.5) << QPointF(26.5, 10.5)
           << QPointF(26.5, 26.5) << QPointF(2.5, 26.5);
     p.setPen(contorno(1.0));
-    p.setBrush(kAmareloEscuro);
+    p.setBrush(AmareloEscuro);
     p.drawPolygon(fundo);
     QPolygonF frente;
     frente << QPointF(7.5, 14.5) << QPointF(30.5, 14.5) << QPointF(25.5, 26.5)
            << QPointF(2.5, 26.5);
     QLinearGradient g(0, 14, 0, 27);
-    g.setColorAt(0, kAmarelo.lighter(110));
-    g.setColorAt(1, kAmarelo);
+    g.setColorAt(0, Amarelo.lighter(110));
+    g.setColorAt(1, Amarelo);
     p.setBrush(g);
     p.drawPolygon(frente);
 }
@@ -164,29 +164,29 @@ void disquete(QPainter& p) {
     corpo << QPointF(3.5, 3.5) << QPointF(25.5, 3.5) << QPointF(28.5, 6.5) << QPointF(28.5, 28.5)
           << QPointF(3.5, 28.5);
     p.setPen(contorno(1.0));
-    p.setBrush(kAzul);
+    p.setBrush(Azul);
     p.drawPolygon(corpo);
-    p.setBrush(kCinzaClaro);
+    p.setBrush(CinzaClaro);
     p.drawRect(QRectF(8.5, 3.5, 14, 9));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x5a, 0x62, 0x70));
     p.drawRect(QRectF(17, 5, 3, 6));
     p.setPen(contorno(1.0));
-    p.setBrush(kPapel);
+    p.setBrush(Papel);
     p.drawRect(QRectF(7.5, 17.5, 17, 11));
-    p.setPen(QPen(kVermelho, 1.0));
+    p.setPen(QPen(Vermelho, 1.0));
     p.drawLine(QPointF(10, 21.5), QPointF(22, 21.5));
-    p.setPen(QPen(kCinza, 1.0));
+    p.setPen(QPen(Cinza, 1.0));
     p.drawLine(QPointF(10, 24.5), QPointF(22, 24.5));
 }
 
 void prancheta(QPainter& p) {
     p.setPen(contorno(1.0));
-    p.setBrush(kMarrom);
+    p.setBrush(Marrom);
     p.drawRoundedRect(QRectF(4.5, 4.5, 23, 25), 2, 2);
     pagina(p, QRectF(8.5, 8.5, 15, 18), 5);
     p.setPen(contorno(1.0));
-    p.setBrush(kCinza);
+    p.setBrush(Cinza);
     p.drawRoundedRect(QRectF(10.5, 2.5, 11, 5), 1.5, 1.5);
 }
 
@@ -195,9 +195,9 @@ void letraT(QPainter& p) {
     f.setBold(true);
     f.setPixelSize(26);
     p.setFont(f);
-    p.setPen(kContorno);
+    p.setPen(Contorno);
     p.drawText(QRectF(0, 0, 22, 30), Qt::AlignCenter, "T");
-    p.setPen(QPen(kAzul, 1.6));
+    p.setPen(QPen(Azul, 1.6));
     p.drawLine(QPointF(21, 5), QPointF(21, 21));
     p.drawLine(QPointF(18.5, 4.5), QPointF(23.5, 4.5));
     p.drawLine(QPointF(18.5, 21.5), QPointF(23.5, 21.5));
@@ -208,14 +208,14 @@ void letrasAa(QPainter& p) {
     f.setBold(true);
     f.setPixelSize(25);
     p.setFont(f);
-    p.setPen(kContorno);
+    p.setPen(Contorno);
     p.drawText(QRectF(0, 0, 20, 29), Qt::AlignHCenter | Qt::AlignBottom, "A");
     f.setPixelSize(17);
     f.setItalic(true);
     p.setFont(f);
-    p.setPen(kVermelho);
+    p.setPen(Vermelho);
     p.drawText(QRectF(16, 0, 16, 28), Qt::AlignHCenter | Qt::AlignBottom, "a");
-    p.setPen(QPen(kAzul, 2.0));
+    p.setPen(QPen(Azul, 2.0));
     p.drawLine(QPointF(2, 30), QPointF(30, 30));
 }
 
@@ -249,13 +249,13 @@ QImage iconeJogo() {
     p.save();
     p.translate(24, 33);
     p.rotate(-14);
-    carta(p, QRectF(-16, -22, 32, 44), kAzul, Qt::white);
+    carta(p, QRectF(-16, -22, 32, 44), Azul, Qt::white);
     desenhaPata(p, QPointF(0, 1), 18, 0, QColor(255, 255, 255, 150));
     p.restore();
     p.save();
     p.translate(40, 32);
     p.rotate(10);
-    carta(p, QRectF(-17, -23, 34, 46), QColor(0, 255, 255), kContorno);
+    carta(p, QRectF(-17, -23, 34, 46), QColor(0, 255, 255), Contorno);
     desenhaPata(p, QPointF(0, 1), 22, 0, Qt::black);
     p.restore();
     p.end();
@@ -295,9 +295,9 @@ QImage iconeAjuda() {
     QPainter p(&imagem);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(6, 5), 10);
-    g.setColorAt(0, kAzul.lighter(135));
-    g.setColorAt(1, kAzulEscuro);
-    p.setPen(QPen(kAzulEscuro.darker(130), 1.0));
+    g.setColorAt(0, Azul.lighter(135));
+    g.setColorAt(1, AzulEscuro);
+    p.setPen(QPen(AzulEscuro.darker(130), 1.0));
     p.setBrush(g);
     p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
     QFont f("DejaVu Sans");
@@ -317,9 +317,9 @@ QImage iconeOk() {
     p.setRenderHint(QPainter::Antialiasing);
     QPolygonF tique;
     tique << QPointF(1.5, 8.5) << QPointF(6, 13.5) << QPointF(14.5, 3);
-    p.setPen(QPen(kVerde.darker(140), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Verde.darker(140), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(tique);
-    p.setPen(QPen(kVerdeClaro, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(VerdeClaro, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(tique);
     p.end();
     return imagem.convertToFormat(QImage::Format_ARGB32);
@@ -329,7 +329,7 @@ QImage iconeCancelar() {
     QImage imagem = tela(16, 16);
     QPainter p(&imagem);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const auto& [largura, cor] : {std::pair{4.2, kVermelho.darker(140)}, {2.2, kVermelho}}) {
+    for (const auto& [largura, cor] : {std::pair{4.2, Vermelho.darker(140)}, {2.2, Vermelho}}) {
         p.setPen(QPen(cor, largura, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3, 3), QPointF(13, 13));
         p.drawLine(QPointF(13, 3), QPointF(3, 13));
@@ -342,16 +342,16 @@ QImage iconeEditor() {
     QImage imagem = tela(64, 64);
     QPainter p(&imagem);
     p.setRenderHint(QPainter::Antialiasing);
-    carta(p, QRectF(6.5, 4.5, 38, 52), Qt::white, kContorno);
+    carta(p, QRectF(6.5, 4.5, 38, 52), Qt::white, Contorno);
     quadro(p, QRectF(12.5, 11.5, 26, 24));
-    p.setPen(QPen(kCinza, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Cinza, 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(14, 42), QPointF(37, 42));
     p.drawLine(QPointF(14, 48), QPointF(30, 48));
     // A pencil laid across the card's corner.
     p.translate(44, 40);
     p.rotate(45);
     p.setPen(contorno(1.2));
-    p.setBrush(kAmarelo);
+    p.setBrush(Amarelo);
     p.drawRect(QRectF(-5, -20, 10, 28));
     p.setBrush(QColor(0xf0, 0x8c, 0x9c));
     p.drawRect(QRectF(-5, -26, 10, 6));
@@ -361,7 +361,7 @@ QImage iconeEditor() {
     p.drawPolygon(ponta);
     QPolygonF grafite;
     grafite << QPointF(-1.8, 15) << QPointF(1.8, 15) << QPointF(0, 19);
-    p.setBrush(kContorno);
+    p.setBrush(Contorno);
     p.drawPolygon(grafite);
     p.end();
     return imagem.convertToFormat(QImage::Format_ARGB32);
@@ -378,7 +378,7 @@ std::vector<std::pair<QString, QImage>> glyphsEditor() {
                        quadro(p, QRectF(11.5, 12.5, 18, 16));
                    }));
     g.emplace_back("som", glyph([](QPainter& p) {
-                       nota(p, 0, 0, kAzul);
+                       nota(p, 0, 0, Azul);
                        selo(p);
                    }));
     g.emplace_back("tocarsom", glyph([](QPainter& p) { altoFalante(p); }));

@@ -45,7 +45,7 @@ void gravaConjunto(const QString& pastaEd, const ConjuntoGerado& c) {
     for (std::size_t i = 0; i < c.cartas.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         plataforma::gravaBitmap(c.cartas[i], comum::CaminhoImagem(base, n));
-        grava(comum::CaminhoSom(base, n), codificaWav(c.sons[i], kTaxaCartas));
+        grava(comum::CaminhoSom(base, n), codificaWav(c.sons[i], TaxaCartas));
     }
     comum::TDadosConjunto dados;
     dados.Autor.define(c.autor);
@@ -65,7 +65,7 @@ void geraRecursos(const QString& destino) {
     const QDir d(destino);
     for (const char* sub : {"plataforma", "ludora", "deckwright/glyphs"})
         criaPasta(d.filePath(sub));
-    grava(d.filePath("plataforma/padrao.wav"), codificaWav(somPadrao(), kTaxaCartas));
+    grava(d.filePath("plataforma/padrao.wav"), codificaWav(somPadrao(), TaxaCartas));
     grava(d.filePath("plataforma/ok.png"), codificaPng(iconeOk()));
     grava(d.filePath("plataforma/cancelar.png"), codificaPng(iconeCancelar()));
     plataforma::gravaBitmap(capaEmbutida(), d.filePath("ludora/BMPCAPA.bmp"));

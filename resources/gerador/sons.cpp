@@ -8,9 +8,9 @@ namespace gerador {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kMinimo = 0.3;
-constexpr double kMaximo = 0.6;
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Minimo = 0.3;
+constexpr double Maximo = 0.6;
 
 double frequencia(double midi) {
     return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
@@ -89,9 +89,9 @@ void tocaNota(std::vector<double>& saida, const Nota& n, Timbre timbre, int taxa
         const double progresso = std::min(1.0, t / n.duracao);
         double midi = n.midi + (n.midiFim - n.midi) * progresso;
         if (timbre == Timbre::Flauta && t > 0.08)
-            midi += 0.12 * std::sin(2 * kPi * 5.5 * t);
+            midi += 0.12 * std::sin(2 * Pi * 5.5 * t);
         const double f = frequencia(midi);
-        fase += 2 * kPi * f / taxa;
+        fase += 2 * Pi * f / taxa;
         double v = 0;
         switch (timbre) {
         case Timbre::Flauta:
@@ -103,7 +103,7 @@ void tocaNota(std::vector<double>& saida, const Nota& n, Timbre timbre, int taxa
             break;
         case Timbre::Sino: {
             // Inharmonic FM partials with a fading brightness give the bell colour.
-            faseMod += 2 * kPi * f * 3.5 / taxa;
+            faseMod += 2 * Pi * f * 3.5 / taxa;
             const double indice = 2.2 * std::exp(-t / 0.12);
             v = std::sin(fase + indice * std::sin(faseMod)) * std::exp(-t / 0.22) *
                 std::min(1.0, t / 0.002);
@@ -167,7 +167,7 @@ std::vector<float> sintetiza(const Motivo& motivo, int taxa) {
     double fim = 0;
     for (const Nota& n : motivo.notas)
         fim = std::max(fim, n.inicio + n.duracao);
-    const double duracao = std::clamp(fim + cauda(motivo.timbre), kMinimo, kMaximo);
+    const double duracao = std::clamp(fim + cauda(motivo.timbre), Minimo, Maximo);
     std::vector<double> mix(std::size_t(duracao * taxa), 0.0);
     std::uint32_t semente = 12345;
     for (const Nota& n : motivo.notas) {
@@ -186,10 +186,9 @@ std::vector<float> somPadrao(int taxa) {
     for (int i = 0; i < total; ++i) {
         const double t = double(i) / taxa;
         const double ataque = std::min(1.0, t / 0.003);
-        mix[std::size_t(i)] =
-            ataque * (std::sin(2 * kPi * 1318.5 * t) * std::exp(-t / 0.07) +
-                      0.35 * std::sin(2 * kPi * 3955.5 * t) * std::exp(-t / 0.03) +
-                      0.5 * std::sin(2 * kPi * 659.3 * t) * std::exp(-t / 0.09));
+        mix[std::size_t(i)] = ataque * (std::sin(2 * Pi * 1318.5 * t) * std::exp(-t / 0.07) +
+                                        0.35 * std::sin(2 * Pi * 3955.5 * t) * std::exp(-t / 0.03) +
+                                        0.5 * std::sin(2 * Pi * 659.3 * t) * std::exp(-t / 0.09));
     }
     return finaliza(std::move(mix), taxa, 0.7, 1.0);
 }

@@ -26,12 +26,12 @@ inline Nota glide(double inicio, double duracao, double de, double para) {
     return {inicio, duracao, de, para};
 }
 
-constexpr int kTaxaCartas = 22050;
+constexpr int TaxaCartas = 22050;
 
 // The motif rendered to mono samples, 0.3 to 0.6 s long, at a common loudness.
-std::vector<float> sintetiza(const Motivo& motivo, int taxa = kTaxaCartas);
+std::vector<float> sintetiza(const Motivo& motivo, int taxa = TaxaCartas);
 
 // The short ding played in place of a card sound that cannot be played.
-std::vector<float> somPadrao(int taxa = kTaxaCartas);
+std::vector<float> somPadrao(int taxa = TaxaCartas);
 
 } // namespace gerador

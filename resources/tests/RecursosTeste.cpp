@@ -95,7 +95,7 @@ struct Conjunto {
     int cartas; // file numbers 1..cartas besides the card back
 };
 
-const Conjunto kConjuntos[] = {{"Tobbi with Sound", false, 20}, {"Shapes and Colours", true, 40}};
+const Conjunto Conjuntos[] = {{"Tobbi with Sound", false, 20}, {"Shapes and Colours", true, 40}};
 
 class ConjuntosGerados : public ::testing::Test {
 protected:
@@ -113,7 +113,7 @@ protected:
 
     static std::map<QString, QByteArray> todosOsArquivos() {
         std::map<QString, QByteArray> arquivos;
-        for (const Conjunto& c : kConjuntos)
+        for (const Conjunto& c : Conjuntos)
             for (const QString& nome : pastaDe(c).entryList(QDir::Files))
                 arquivos[QString(c.nome) + "/" + nome] = conteudo(pastaDe(c).filePath(nome));
         return arquivos;
@@ -125,7 +125,7 @@ protected:
 QTemporaryDir* ConjuntosGerados::pasta_ = nullptr;
 
 TEST_F(ConjuntosGerados, CadaConjuntoTemSoSeusArquivosESetCfg) {
-    for (const Conjunto& c : kConjuntos) {
+    for (const Conjunto& c : Conjuntos) {
         SCOPED_TRACE(c.nome);
         QSet<QString> esperados{"Set.cfg", "C00.bmp"};
         for (int n = 1; n <= c.cartas; ++n)
@@ -143,7 +143,7 @@ TEST_F(ConjuntosGerados, CadaConjuntoTemSoSeusArquivosESetCfg) {
 }
 
 TEST_F(ConjuntosGerados, ImagensSaoBitmapsDistintos82x82SemCompressao) {
-    for (const Conjunto& c : kConjuntos) {
+    for (const Conjunto& c : Conjuntos) {
         std::vector<QImage> vistas;
         for (int n = 0; n <= c.cartas; ++n) {
             const QString caminho = pastaDe(c).filePath(numerado('C', n, "bmp"));
@@ -168,7 +168,7 @@ TEST_F(ConjuntosGerados, ImagensSaoBitmapsDistintos82x82SemCompressao) {
 }
 
 TEST_F(ConjuntosGerados, SonsSaoOndasCurtasAudiveisDe16BitsUmaMelodiaPorPar) {
-    for (const Conjunto& c : kConjuntos) {
+    for (const Conjunto& c : Conjuntos) {
         std::vector<QByteArray> tunes;
         for (int n = 1; n <= c.cartas; ++n) {
             const QString caminho = pastaDe(c).filePath(numerado('S', n, "wav"));
@@ -193,7 +193,7 @@ TEST_F(ConjuntosGerados, SonsSaoOndasCurtasAudiveisDe16BitsUmaMelodiaPorPar) {
 
 TEST_F(ConjuntosGerados, GerarDeNovoRepoeOsMesmosBytesESoMexeNosSeusConjuntos) {
     const auto antes = todosOsArquivos();
-    const QDir normal = pastaDe(kConjuntos[0]);
+    const QDir normal = pastaDe(Conjuntos[0]);
     {
         QFile estragado(normal.filePath("C05.bmp"));
         ASSERT_TRUE(estragado.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -236,8 +236,8 @@ std::map<QString, QByteArray> entradas(const QString& pasta) {
     return lista;
 }
 
-const QString kNormal = QStringLiteral("Tobbi with Sound");
-const QString kDuplo = QStringLiteral("Shapes and Colours");
+const QString Normal = QStringLiteral("Tobbi with Sound");
+const QString Duplo = QStringLiteral("Shapes and Colours");
 
 void escreve(const QString& caminho, const QByteArray& bytes) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(caminho).path()));
@@ -251,19 +251,19 @@ TEST(InstalaConjuntos, SoOsQueFaltamEUmApagadoVolta) {
     const QString ed = raiz.filePath("Ed");
     const QString gerado = QStringLiteral(CONJUNTOS_GERADOS "/");
     // The user's work: one card changed, the other cards deleted.
-    escreve(ed + "/" + kNormal + "/C01.bmp", "mine");
+    escreve(ed + "/" + Normal + "/C01.bmp", "mine");
     // What an interrupted install left behind.
-    escreve(ed + "/." + kDuplo + ".instalando/C01.bmp", "half");
+    escreve(ed + "/." + Duplo + ".instalando/C01.bmp", "half");
     ASSERT_EQ(instala(ed), QString());
 
-    EXPECT_EQ(entradas(ed + "/" + kNormal), (std::map<QString, QByteArray>{{"C01.bmp", "mine"}}));
-    EXPECT_EQ(entradas(ed + "/" + kDuplo), entradas(gerado + kDuplo));
+    EXPECT_EQ(entradas(ed + "/" + Normal), (std::map<QString, QByteArray>{{"C01.bmp", "mine"}}));
+    EXPECT_EQ(entradas(ed + "/" + Duplo), entradas(gerado + Duplo));
     EXPECT_EQ(entradas(ed).size(), 2U) << "a copy left beside the sets";
 
-    ASSERT_TRUE(QDir(ed + "/" + kNormal).removeRecursively());
+    ASSERT_TRUE(QDir(ed + "/" + Normal).removeRecursively());
     ASSERT_EQ(instala(ed), QString());
-    EXPECT_EQ(entradas(ed + "/" + kNormal), entradas(gerado + kNormal));
-    EXPECT_EQ(entradas(ed + "/" + kNormal).size(), 2U + 2 * 20);
+    EXPECT_EQ(entradas(ed + "/" + Normal), entradas(gerado + Normal));
+    EXPECT_EQ(entradas(ed + "/" + Normal).size(), 2U + 2 * 20);
 }
 
 // Whatever holds a set's name is the user's, also when it is no set folder.
@@ -273,7 +273,7 @@ TEST(InstalaConjuntos, NomeOcupadoPorOutraEntradaFicaComoEsta) {
         SCOPED_TRACE(int(tipo));
         QTemporaryDir raiz;
         const QString ed = raiz.filePath("Ed");
-        const QString entrada = ed + "/" + kNormal;
+        const QString entrada = ed + "/" + Normal;
         ASSERT_TRUE(QDir().mkpath(ed));
         ASSERT_TRUE(QDir().mkpath(raiz.filePath("outra")));
         if (tipo == Tipo::Arquivo) {
@@ -290,7 +290,7 @@ TEST(InstalaConjuntos, NomeOcupadoPorOutraEntradaFicaComoEsta) {
         if (tipo == Tipo::Arquivo) {
             EXPECT_EQ(conteudo(entrada), QByteArray("not a set"));
         }
-        EXPECT_TRUE(QFile::exists(ed + "/" + kDuplo + "/Set.cfg"));
+        EXPECT_TRUE(QFile::exists(ed + "/" + Duplo + "/Set.cfg"));
     }
 }
 
@@ -300,9 +300,9 @@ TEST(InstalaConjuntos, SemOsConjuntosGeradosFalhaSemInstalarNada) {
     QTemporaryDir raiz;
     const QString gerados =
         raiz.filePath("a-temporary-folder-with-a-rather-longer-name-than-usual/gerados");
-    ASSERT_TRUE(QDir().mkpath(gerados + "/" + kNormal));
+    ASSERT_TRUE(QDir().mkpath(gerados + "/" + Normal));
     const QString erro = instala(raiz.filePath("Ed"), gerados);
-    EXPECT_TRUE(erro.contains(gerados + "/" + kNormal)) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(gerados + "/" + Normal)) << erro.toStdString();
     EXPECT_TRUE(entradas(raiz.filePath("Ed")).empty());
 }
 

@@ -15,8 +15,8 @@ namespace apoio {
 namespace {
 
 bool largaPrivilegios() {
-    return setgroups(0, nullptr) == 0 && setresgid(kGrupoComum, kGrupoComum, kGrupoComum) == 0 &&
-           setresuid(kUsuarioComum, kUsuarioComum, kUsuarioComum) == 0;
+    return setgroups(0, nullptr) == 0 && setresgid(GrupoComum, GrupoComum, GrupoComum) == 0 &&
+           setresuid(UsuarioComum, UsuarioComum, UsuarioComum) == 0;
 }
 
 // The child's step, as the unprivileged user when `semPrivilegio` and the test runs as root.
@@ -100,7 +100,7 @@ bool alcancaSemPrivilegio(const QString& pasta) {
 void daAoUsuarioComum(const QString& caminho) {
     if (rodandoComoRoot()) {
         const QByteArray nativo = QFile::encodeName(caminho);
-        if (lchown(nativo.constData(), kUsuarioComum, kGrupoComum) != 0) {
+        if (lchown(nativo.constData(), UsuarioComum, GrupoComum) != 0) {
             qFatal("cannot give %s to the unprivileged user", nativo.constData());
         }
     }

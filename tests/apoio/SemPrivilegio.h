@@ -8,13 +8,13 @@
 namespace apoio {
 
 // The unprivileged user and group (nobody) that a test run as root hands files to.
-constexpr uid_t kUsuarioComum = 65534;
-constexpr gid_t kGrupoComum = 65534;
+constexpr uid_t UsuarioComum = 65534;
+constexpr gid_t GrupoComum = 65534;
 
 // Begins the skip reason of a test that only root can run. Run by another user,
 // scripts/run-tests lists such a test as not run rather than failing on its skip; it finds
 // the text on the line after gtest's "file:line: Skipped".
-constexpr char kPrecisaDeRoot[] = "needs root: ";
+constexpr char PrecisaDeRoot[] = "needs root: ";
 
 // How a child process ended, and the text its step returned.
 struct FimDoFilho {
@@ -27,7 +27,7 @@ struct FimDoFilho {
 // the step may change freely. Checks belong in the parent.
 FimDoFilho rodaEmFilho(const std::function<QString()>& passo);
 
-// Runs `passo` in a child process: as kUsuarioComum when the test runs as root, so that
+// Runs `passo` in a child process: as UsuarioComum when the test runs as root, so that
 // permissions bind it as they bind a user, as the test's own user otherwise. Returns the text
 // `passo` returned, or one saying how the child ended when it did not end normally. Checks
 // belong in the parent: a failed expectation in the child would not be seen.
@@ -37,7 +37,7 @@ QString rodaSemPrivilegio(const std::function<QString()>& passo);
 // only root may enter is out of its reach).
 bool alcancaSemPrivilegio(const QString& pasta);
 
-// Gives the file or folder to kUsuarioComum when the test runs as root; nothing otherwise.
+// Gives the file or folder to UsuarioComum when the test runs as root; nothing otherwise.
 void daAoUsuarioComum(const QString& caminho);
 
 } // namespace apoio

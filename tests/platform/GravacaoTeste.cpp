@@ -90,7 +90,7 @@ struct Gravador {
     Escritor prepara;
 };
 
-const Gravador kGravadores[] = {
+const Gravador Gravadores[] = {
     {"settings record",
      [](const apoio::PastaTemporaria&, const QString& alvo, int bytes) {
          return [alvo, bytes] { gravaRegistro(alvo, QByteArray(bytes, 'n'), Vinculo::Segue); };
@@ -137,7 +137,7 @@ TEST(Gravacao, DiscoCheioMantemOArquivoAntigoReclamaENaoDeixaTemporario) {
     };
     const Tamanho tamanhos[] = {{700, 100}, {1 << 20, 64 << 10}};
     const QByteArray antigo = QByteArray("old bytes ").repeated(70);
-    for (const Gravador& g : kGravadores) {
+    for (const Gravador& g : Gravadores) {
         for (const Tamanho& t : tamanhos) {
             SCOPED_TRACE(QStringLiteral("%1, %2 bytes").arg(g.nome).arg(t.bytes).toStdString());
             apoio::PastaTemporaria pasta;
@@ -160,7 +160,7 @@ TEST(Gravacao, DiscoCheioMantemOArquivoAntigoReclamaENaoDeixaTemporario) {
 // A set may hold links, for instance after an import; writing a card replaces the link
 // and never the file outside the set that it points to.
 TEST(Gravacao, VinculoNoConjuntoESubstituidoEOAlvoFicaIntacto) {
-    for (const Gravador& g : kGravadores) {
+    for (const Gravador& g : Gravadores) {
         if (QByteArray(g.nome) == "settings record") {
             continue;
         }
@@ -223,7 +223,7 @@ struct CasoNoLugar {
 };
 
 // A file growing past what the disk holds, and one whose write fails part-way.
-const CasoNoLugar kCasosNoLugar[] = {
+const CasoNoLugar CasosNoLugar[] = {
     {102, 21000, 4096},
     {700, 1 << 20, 64 << 10},
     {1000, 500, 100},
@@ -237,11 +237,11 @@ QString gravaSemPrivilegio(const std::function<void()>& grava, rlim_t limite) {
     });
 }
 
-const QFileDevice::Permissions kSomenteLeitura = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                                 QFileDevice::ReadOther | QFileDevice::ExeOther;
+const QFileDevice::Permissions SomenteLeitura = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther;
 // Where the unprivileged user of a test run as root can reach the files.
-const QFileDevice::Permissions kAbertaAQuemPassa = kSomenteLeitura | QFileDevice::WriteOwner;
+const QFileDevice::Permissions AbertaAQuemPassa = SomenteLeitura | QFileDevice::WriteOwner;
 
 std::string rotulo(const Gravador& g, int antigo, int novo) {
     return QStringLiteral("%1, %2 -> %3 bytes").arg(g.nome).arg(antigo).arg(novo).toStdString();
@@ -253,23 +253,23 @@ std::string rotulo(const Gravador& g, int antigo, int novo) {
 // growing it must fail before an old byte is overwritten, and a write that fails part-way
 // must put the old bytes back, length and all.
 TEST(Gravacao, NoLugarDiscoCheioMantemOArquivoAntigo) {
-    for (const Gravador& g : kGravadores) {
-        for (const CasoNoLugar& c : kCasosNoLugar) {
+    for (const Gravador& g : Gravadores) {
+        for (const CasoNoLugar& c : CasosNoLugar) {
             SCOPED_TRACE(rotulo(g, c.antigo, c.novo));
             apoio::PastaTemporaria pasta;
             pasta.escreve("set/alvo", bytesAntigos(c.antigo));
             const QString alvo = pasta.em("set/alvo");
             auto grava = g.prepara(pasta, alvo, c.novo);
             apoio::daAoUsuarioComum(alvo);
-            ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), kAbertaAQuemPassa));
+            ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), AbertaAQuemPassa));
             if (!apoio::alcancaSemPrivilegio(pasta.caminho())) {
                 GTEST_SKIP() << "the temporary folder lies where only root may enter";
             }
-            ASSERT_TRUE(QFile::setPermissions(pasta.em("set"), kSomenteLeitura));
+            ASSERT_TRUE(QFile::setPermissions(pasta.em("set"), SomenteLeitura));
 
             const QString erro = gravaSemPrivilegio(grava, c.limite);
 
-            QFile::setPermissions(pasta.em("set"), kAbertaAQuemPassa);
+            QFile::setPermissions(pasta.em("set"), AbertaAQuemPassa);
             EXPECT_TRUE(erro.contains(alvo)) << erro.toStdString();
             EXPECT_TRUE(erro.contains(apoio::causaArquivoGrandeDemais())) << erro.toStdString();
             EXPECT_TRUE(mesmosBytes(pasta.le("set/alvo"), bytesAntigos(c.antigo)));
@@ -282,13 +282,13 @@ TEST(Gravacao, NoLugarDiscoCheioMantemOArquivoAntigo) {
 // written where its mode allows: such a file is written in place, with the checks above.
 TEST(Gravacao, ArquivoDeOutroEmPastaComStickyEGravadoNoLugar) {
     if (!apoio::rodandoComoRoot()) {
-        GTEST_SKIP() << apoio::kPrecisaDeRoot << "only root can make a file of another user";
+        GTEST_SKIP() << apoio::PrecisaDeRoot << "only root can make a file of another user";
     }
     struct Caso {
         int antigo;
         int novo;
     };
-    for (const Gravador& g : kGravadores) {
+    for (const Gravador& g : Gravadores) {
         for (const Caso c : {Caso{700, 300}, Caso{102, 21000}}) {
             SCOPED_TRACE(rotulo(g, c.antigo, c.novo));
             apoio::PastaTemporaria pasta;
@@ -301,7 +301,7 @@ TEST(Gravacao, ArquivoDeOutroEmPastaComStickyEGravadoNoLugar) {
             const QString alvo = pasta.em("publica/alvo");
             ASSERT_EQ(chmod(QFile::encodeName(alvo).constData(), 0666), 0);
             ASSERT_EQ(chmod(QFile::encodeName(pasta.em("publica")).constData(), 01777), 0);
-            ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), kAbertaAQuemPassa));
+            ASSERT_TRUE(QFile::setPermissions(pasta.caminho(), AbertaAQuemPassa));
             ASSERT_TRUE(apoio::alcancaSemPrivilegio(pasta.caminho()))
                 << "the temporary folder must lie where every user may enter (TMPDIR)";
             auto grava = g.prepara(pasta, alvo, c.novo);
@@ -321,7 +321,7 @@ TEST(Gravacao, ArquivoDeOutroEmPastaComStickyEGravadoNoLugar) {
 TEST(Gravacao, NomeNoLimiteDaPastaEGravado) {
     const QString nomes[] = {QString(248, u'n'), QString(255, u'n'),
                              QStringLiteral("x") + QString(127, u'\u00e9')};
-    for (const Gravador& g : kGravadores) {
+    for (const Gravador& g : Gravadores) {
         for (const QString& nome : nomes) {
             SCOPED_TRACE(QStringLiteral("%1, %2 bytes")
                              .arg(g.nome)
@@ -342,9 +342,9 @@ TEST(Gravacao, NomeNoLimiteDaPastaEGravado) {
 // Root editing a user's set leaves the files that user's.
 TEST(Gravacao, ArquivoReescritoMantemDonoEGrupo) {
     if (!apoio::rodandoComoRoot()) {
-        GTEST_SKIP() << apoio::kPrecisaDeRoot << "only root may give a file to another user";
+        GTEST_SKIP() << apoio::PrecisaDeRoot << "only root may give a file to another user";
     }
-    for (const Gravador& g : kGravadores) {
+    for (const Gravador& g : Gravadores) {
         SCOPED_TRACE(g.nome);
         apoio::PastaTemporaria pasta;
         pasta.escreve("set/alvo", bytesAntigos(700));
@@ -356,8 +356,8 @@ TEST(Gravacao, ArquivoReescritoMantemDonoEGrupo) {
         struct stat info {};
         ASSERT_EQ(stat(nativo.constData(), &info), 0);
         EXPECT_FALSE(mesmosBytes(pasta.le("set/alvo"), bytesAntigos(700)));
-        EXPECT_EQ(info.st_uid, apoio::kUsuarioComum);
-        EXPECT_EQ(info.st_gid, apoio::kGrupoComum);
+        EXPECT_EQ(info.st_uid, apoio::UsuarioComum);
+        EXPECT_EQ(info.st_gid, apoio::GrupoComum);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
     }
 }
@@ -366,7 +366,7 @@ TEST(Gravacao, ArquivoReescritoMantemDonoEGrupo) {
 // the temporary file behind; once they ignore it, the write fails as on a full disk.
 TEST(Gravacao, LimiteDeTamanhoSemOSinalFalhaComoDiscoCheio) {
     const QByteArray antigo = bytesAntigos(700);
-    for (const Gravador& g : kGravadores) {
+    for (const Gravador& g : Gravadores) {
         SCOPED_TRACE(g.nome);
         apoio::PastaTemporaria pasta;
         pasta.escreve("set/alvo", antigo);
@@ -392,10 +392,10 @@ TEST(Gravacao, LimiteDeTamanhoSemOSinalFalhaComoDiscoCheio) {
 
 namespace {
 
-constexpr int kParouNaMudancaDeModo = 42;
+constexpr int ParouNaMudancaDeModo = 42;
 
 void saiNaMudancaDeModo(int) {
-    _exit(kParouNaMudancaDeModo);
+    _exit(ParouNaMudancaDeModo);
 }
 
 // From here on the process ends at its first change of a file's owner or mode, so the file
@@ -478,7 +478,7 @@ TEST(Gravacao, SubstitutoNasceSoDoDonoEArquivoNovoNasceComoQualquerOutro) {
         });
         QStringList outros = entradas(pasta.em("set"));
         if (substitui) {
-            EXPECT_TRUE(parado.terminouCom(kParouNaMudancaDeModo))
+            EXPECT_TRUE(parado.terminouCom(ParouNaMudancaDeModo))
                 << "status " << parado.estado << " " << parado.texto.toStdString();
             outros.removeOne("alvo");
             ASSERT_EQ(outros.size(), 1) << outros.join(' ').toStdString();
@@ -509,7 +509,7 @@ namespace {
 
 // Begins the skip reason of a test that needs a file system with ACLs; scripts/run-tests lists
 // such a test as not run.
-constexpr char kPrecisaDeAcl[] = "needs ACL support: ";
+constexpr char PrecisaDeAcl[] = "needs ACL support: ";
 
 // One entry of an ACL as the kernel stores it in an extended attribute.
 struct EntradaAcl {
@@ -518,11 +518,11 @@ struct EntradaAcl {
     quint32 usuario;
 };
 
-constexpr quint16 kAclDono = 0x01, kAclUsuario = 0x02, kAclGrupoDoDono = 0x04, kAclMascara = 0x10,
-                  kAclOutros = 0x20;
-constexpr quint32 kAclSemId = 0xFFFFFFFF;
-const char kAtributoAclPadrao[] = "system.posix_acl_default";
-const char kAtributoAcl[] = "system.posix_acl_access";
+constexpr quint16 AclDono = 0x01, AclUsuario = 0x02, AclGrupoDoDono = 0x04, AclMascara = 0x10,
+                  AclOutros = 0x20;
+constexpr quint32 AclSemId = 0xFFFFFFFF;
+const char AtributoAclPadrao[] = "system.posix_acl_default";
+const char AtributoAcl[] = "system.posix_acl_access";
 
 // Gives the folder a default ACL, as setfacl -d does; errno tells why it could not.
 bool defineAclPadrao(const QString& pasta, const std::vector<EntradaAcl>& entradas) {
@@ -538,7 +538,7 @@ bool defineAclPadrao(const QString& pasta, const std::vector<EntradaAcl>& entrad
         poe(e.permissoes);
         poe(e.usuario);
     }
-    return setxattr(QFile::encodeName(pasta).constData(), kAtributoAclPadrao, valor.constData(),
+    return setxattr(QFile::encodeName(pasta).constData(), AtributoAclPadrao, valor.constData(),
                     size_t(valor.size()), 0) == 0;
 }
 
@@ -546,7 +546,7 @@ bool defineAclPadrao(const QString& pasta, const std::vector<EntradaAcl>& entrad
 std::string aclDe(const QString& caminho) {
     char valor[1024];
     const ssize_t tamanho =
-        lgetxattr(QFile::encodeName(caminho).constData(), kAtributoAcl, valor, sizeof valor);
+        lgetxattr(QFile::encodeName(caminho).constData(), AtributoAcl, valor, sizeof valor);
     if (tamanho < 0) {
         return std::string("<") + strerror(errno) + ">";
     }
@@ -564,22 +564,22 @@ TEST(Gravacao, ArquivoNovoSegueAAclPadraoDaPasta) {
     };
     const Caso casos[] = {
         {"u::rwx,g::rwx,o::rx",
-         {{kAclDono, 7, kAclSemId}, {kAclGrupoDoDono, 7, kAclSemId}, {kAclOutros, 5, kAclSemId}}},
+         {{AclDono, 7, AclSemId}, {AclGrupoDoDono, 7, AclSemId}, {AclOutros, 5, AclSemId}}},
         {"u::rwx,u:nobody:rw,g::rwx,m::rwx,o::rx",
-         {{kAclDono, 7, kAclSemId},
-          {kAclUsuario, 6, apoio::kUsuarioComum},
-          {kAclGrupoDoDono, 7, kAclSemId},
-          {kAclMascara, 7, kAclSemId},
-          {kAclOutros, 5, kAclSemId}}},
+         {{AclDono, 7, AclSemId},
+          {AclUsuario, 6, apoio::UsuarioComum},
+          {AclGrupoDoDono, 7, AclSemId},
+          {AclMascara, 7, AclSemId},
+          {AclOutros, 5, AclSemId}}},
     };
     {
         apoio::PastaTemporaria sonda;
         if (!defineAclPadrao(sonda.caminho(), casos[0].acl) && errno == EOPNOTSUPP) {
-            GTEST_SKIP() << kPrecisaDeAcl << "the file system of " << sonda.caminho().toStdString()
+            GTEST_SKIP() << PrecisaDeAcl << "the file system of " << sonda.caminho().toStdString()
                          << " has none";
         }
     }
-    for (const Gravador& g : kGravadores) {
+    for (const Gravador& g : Gravadores) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(g.nome, c.nome).toStdString());
             apoio::PastaTemporaria pasta;

@@ -15,14 +15,14 @@ namespace {
 
 // The choose-set dialog over a sets folder whose entries the settings record may or may
 // not hold: it stores Windows-1252 only, 201 characters at most.
-const QString kNomeLongoDemais(202, u'M');
+const QString NomeLongoDemais(202, u'M');
 
 class NomesNoDialogo : public ::testing::Test {
 protected:
     NomesNoDialogo() : g(5), dialogo(g, mensageiro, nullptr) {
         for (const QString& nome :
              {QStringLiteral("Animals"), QStringLiteral("Ωmega"), QStringLiteral("漢字"),
-              kNomeLongoDemais, QStringLiteral("Ação €")}) {
+              NomeLongoDemais, QStringLiteral("Ação €")}) {
             pasta.escreve(QStringLiteral("Ed/") + nome + QStringLiteral("/Set.cfg"),
                           comum::TDadosConjunto().paraBytes());
         }
@@ -48,7 +48,7 @@ TEST_F(NomesNoDialogo, OKNumNomeQueNaoCabeNosAjustesERecusadoENaoGuardaNada) {
         mensageiro.limpa();
         int resultado = dialogos_apoio::executaModal(dialogo, [&] {
             for (const QString& nome :
-                 {QStringLiteral("Ωmega"), QStringLiteral("漢字"), kNomeLongoDemais}) {
+                 {QStringLiteral("Ωmega"), QStringLiteral("漢字"), NomeLongoDemais}) {
                 mensageiro.limpa();
                 escolhe(nome);
                 dialogo.cmdOK->click();
