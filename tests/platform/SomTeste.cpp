@@ -411,6 +411,8 @@ struct Registro {
     std::vector<int> iniciadas; // the rate of each sound started, -1 for each stop
     int recusar = 0;            // refuses this many of the next sounds
     bool retem = false;         // holds inicia() until cleared
+    bool retemAbertura = false; // holds the opening of the next file until cleared
+    bool abrindo = false;
     bool acordado = false;
     bool recusada = false;
 
@@ -422,6 +424,7 @@ struct Registro {
     void solta() {
         std::lock_guard<std::mutex> trava(m);
         retem = false;
+        retemAbertura = false;
         mudou.notify_all();
     }
 };
@@ -431,7 +434,15 @@ struct Registro {
 class SaidaFalsa : public SaidaSom {
 public:
     explicit SaidaFalsa(std::shared_ptr<Registro> r) : reg(std::move(r)) {}
-    LimitesSom limites() const override { return {}; }
+    // Asked for as each file is opened.
+    LimitesSom limites() const override {
+        std::unique_lock<std::mutex> trava(reg->m);
+        reg->abrindo = reg->retemAbertura;
+        reg->mudou.notify_all();
+        reg->mudou.wait(trava, [this] { return !reg->retemAbertura; });
+        reg->abrindo = false;
+        return {};
+    }
     void para() override {
         std::lock_guard<std::mutex> trava(reg->m);
         reg->iniciadas.push_back(-1);
@@ -496,7 +507,8 @@ constexpr auto devolveEmAte = std::chrono::milliseconds(10);
 } // namespace
 
 // While a sound is still being started, requests return at once; of those that came in the
-// meantime only the newest plays, after the old one stopped.
+// meantime only the newest plays, after the old one stopped. A file whose request was
+// overtaken while it was opened does not start.
 TEST_F(Tocando, OPedidoMaisNovoVenceOsDoMeioNaoTocam) {
     reg->retem = true;
     tocador.toca(onda(11025));
@@ -508,6 +520,13 @@ TEST_F(Tocando, OPedidoMaisNovoVenceOsDoMeioNaoTocam) {
     }
     reg->solta();
     EXPECT_EQ(vistos(4), (std::vector<int>{-1, 11025, -1, 44100}));
+
+    reg->retemAbertura = true;
+    tocador.toca(onda(16000));
+    ASSERT_TRUE(reg->aguarda([&] { return reg->abrindo; }));
+    tocador.toca(onda(22050));
+    reg->solta();
+    EXPECT_EQ(vistos(7), (std::vector<int>{-1, 11025, -1, 44100, -1, -1, 22050}));
 }
 
 // A missing file plays the default sound, and so does one the output refused; when the
