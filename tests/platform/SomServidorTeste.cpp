@@ -74,6 +74,8 @@ public:
             {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
              QStringLiteral("--log-target=file:") + pasta + QStringLiteral("/log"),
+             // Each stream's requested buffer is logged at this level.
+             QStringLiteral("--log-level=info"),
              QStringLiteral("--load=module-null-sink sink_name=nulo"),
              QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
                  soquete});
@@ -104,6 +106,12 @@ public:
                 processo.waitForFinished(5000);
             }
         }
+    }
+    // What the server has logged so far.
+    QString registro() const {
+        QFile log(pasta + QStringLiteral("/log"));
+        log.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(log.readAll());
     }
     void sinal(int s) { ::kill(static_cast<pid_t>(processo.processId()), s); }
     QString endereco() const { return QStringLiteral("unix:") + soquete; }
@@ -430,7 +438,7 @@ void escreveComMapa(const QString& caminho, int formato, int taxa, std::vector<i
 } // namespace
 
 // Each stream as the server lists it: the wave's own sample type, rate and channel positions,
-// and a short buffer, filled only as far as the server asks.
+// a buffer of 80 ms, filled only as far as the server asks.
 TEST_F(NoServidor, CadaFluxoNoFormatoDaOndaComBufferCurto) {
     escreveComMapa(pasta.em("5.1.wav"), SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 48000,
                    {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER,
@@ -450,6 +458,7 @@ TEST_F(NoServidor, CadaFluxoNoFormatoDaOndaComBufferCurto) {
     Tocador tocador = novoTocador();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
+        const auto registrado = servidor.registro().size();
         tocador.toca(pasta.em(c.arquivo));
         ASSERT_TRUE(aguarda([&] { return servidor.fluxos() == 1; }));
         std::this_thread::sleep_for(400ms);
@@ -462,6 +471,10 @@ TEST_F(NoServidor, CadaFluxoNoFormatoDaOndaComBufferCurto) {
         const double buffer = fluxo[QStringLiteral("buffer_latency_usec")].toDouble(-1);
         EXPECT_GE(buffer, 0);
         EXPECT_LT(buffer, 150000) << "microseconds of sound held for the stream";
+        const QString pedidos = servidor.registro().mid(registrado);
+        EXPECT_EQ(pedidos.count(QStringLiteral("Requested tlength=")), 1) << pedidos.toStdString();
+        EXPECT_TRUE(pedidos.contains(QStringLiteral("Requested tlength=80.00 ms")))
+            << pedidos.toStdString();
         ASSERT_TRUE(semFluxos());
     }
 }
