@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <sndfile.h>
+#include <utility>
 
 namespace plataforma {
 
@@ -63,78 +64,6 @@ TipoAmostra tipoSemPerda(int formato) {
         // 8 and 16 bits and every codec of a wave file decode to 16 bits.
         return TipoAmostra::Int16;
     }
-}
-
-// The positions of WAVE_FORMAT_EXTENSIBLE's channel mask, bit by bit.
-constexpr int posicoesDaMascara[] = {
-    SF_CHANNEL_MAP_FRONT_LEFT,
-    SF_CHANNEL_MAP_FRONT_RIGHT,
-    SF_CHANNEL_MAP_FRONT_CENTER,
-    SF_CHANNEL_MAP_LFE,
-    SF_CHANNEL_MAP_REAR_LEFT,
-    SF_CHANNEL_MAP_REAR_RIGHT,
-    SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER,
-    SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER,
-    SF_CHANNEL_MAP_REAR_CENTER,
-    SF_CHANNEL_MAP_SIDE_LEFT,
-    SF_CHANNEL_MAP_SIDE_RIGHT,
-    SF_CHANNEL_MAP_TOP_CENTER,
-    SF_CHANNEL_MAP_TOP_FRONT_LEFT,
-    SF_CHANNEL_MAP_TOP_FRONT_CENTER,
-    SF_CHANNEL_MAP_TOP_FRONT_RIGHT,
-    SF_CHANNEL_MAP_TOP_REAR_LEFT,
-    SF_CHANNEL_MAP_TOP_REAR_CENTER,
-    SF_CHANNEL_MAP_TOP_REAR_RIGHT,
-};
-
-quint32 numero(const QByteArray& bytes, int em, int tamanho, bool grandeFim) {
-    quint32 v = 0;
-    for (int i = 0; i < tamanho; ++i) {
-        const auto b = static_cast<quint8>(bytes[em + (grandeFim ? i : tamanho - 1 - i)]);
-        v = (v << 8) | b;
-    }
-    return v;
-}
-
-// The channel mask of an extensible wave's format chunk, read here since libsndfile does
-// not hand it on; 0 when the file has none. Looks at a few chunks only.
-quint32 mascaraDeCanais(QIODevice& arquivo) {
-    const QByteArray cabecalho = arquivo.read(12);
-    quint32 mascara = 0;
-    if (cabecalho.size() == 12 && (cabecalho.startsWith("RIFF") || cabecalho.startsWith("RIFX"))) {
-        const bool grandeFim = cabecalho.startsWith("RIFX");
-        qint64 em = 12;
-        for (int pedaco = 0; pedaco < 16 && arquivo.seek(em); ++pedaco) {
-            const QByteArray h = arquivo.read(8);
-            if (h.size() < 8) {
-                break;
-            }
-            const quint32 tamanho = numero(h, 4, 4, grandeFim);
-            if (h.startsWith("fmt ")) {
-                const QByteArray fmt = arquivo.read(std::min<quint32>(tamanho, 24));
-                if (fmt.size() >= 24 && numero(fmt, 0, 2, grandeFim) == 0xfffe) {
-                    mascara = numero(fmt, 20, 4, grandeFim);
-                }
-                break;
-            }
-            em += 8 + static_cast<qint64>(tamanho) + (tamanho & 1);
-        }
-    }
-    arquivo.seek(0);
-    return mascara;
-}
-
-// One position a channel, in the mask's order; channels past its bits are unnamed.
-std::vector<int> mapaDaMascara(quint32 mascara, int canais) {
-    std::vector<int> mapa;
-    for (size_t bit = 0;
-         bit < std::size(posicoesDaMascara) && static_cast<int>(mapa.size()) < canais; ++bit) {
-        if ((mascara >> bit) & 1U) {
-            mapa.push_back(posicoesDaMascara[bit]);
-        }
-    }
-    mapa.resize(static_cast<size_t>(canais), SF_CHANNEL_MAP_INVALID);
-    return mapa;
 }
 
 } // namespace
@@ -219,7 +148,6 @@ std::unique_ptr<FonteSom> FonteSom::abre(const QString& caminho, LimitesSom limi
     if (!s->arquivo.open(QIODevice::ReadOnly)) {
         return nullptr;
     }
-    const quint32 mascara = mascaraDeCanais(s->arquivo);
     s->sf = sf_open_virtual(&s->io, SFM_READ, &s->info, &s->arquivo);
     if (s->sf == nullptr) {
         return nullptr;
@@ -244,8 +172,12 @@ std::unique_ptr<FonteSom> FonteSom::abre(const QString& caminho, LimitesSom limi
         const sf_count_t grupos = std::max<sf_count_t>(quadrosPorBloco / s->fator, 1);
         s->entrada.resize(static_cast<size_t>(grupos * s->fator * s->info.channels));
     }
-    if (mascara != 0) {
-        f.mapa = mapaDaMascara(mascara, f.canais);
+    // An extensible wave's positions, as its channel mask names them; none for other waves.
+    std::vector<int> mapa(static_cast<size_t>(s->info.channels));
+    if (sf_command(s->sf, SFC_GET_CHANNEL_MAP_INFO, mapa.data(),
+                   static_cast<int>(mapa.size() * sizeof(int))) == SF_TRUE) {
+        mapa.resize(static_cast<size_t>(f.canais));
+        f.mapa = std::move(mapa);
     }
     if (!s->leBloco()) {
         return nullptr;

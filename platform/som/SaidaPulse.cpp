@@ -1,103 +1,20 @@
 #include "platform/som/SaidaPulse.h"
 
+#include "platform/som/FormatoPulse.h"
+
 #include <QByteArray>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <pulse/pulseaudio.h>
-#include <sndfile.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace plataforma {
-
-namespace {
-
-// Short, so that the sound follows the click; long enough that a busy machine keeps it fed.
-constexpr pa_usec_t bufferMicrossegundos = 80000;
-
-pa_sample_format_t tipoPulse(TipoAmostra tipo) {
-    switch (tipo) {
-    case TipoAmostra::Int16:
-        return PA_SAMPLE_S16NE;
-    case TipoAmostra::Int32:
-        return PA_SAMPLE_S32NE;
-    case TipoAmostra::Float:
-        break;
-    }
-    return PA_SAMPLE_FLOAT32NE;
-}
-
-pa_channel_position_t posicaoPulse(int posicao) {
-    switch (posicao) {
-    case SF_CHANNEL_MAP_MONO:
-        return PA_CHANNEL_POSITION_MONO;
-    case SF_CHANNEL_MAP_LEFT:
-    case SF_CHANNEL_MAP_FRONT_LEFT:
-        return PA_CHANNEL_POSITION_FRONT_LEFT;
-    case SF_CHANNEL_MAP_RIGHT:
-    case SF_CHANNEL_MAP_FRONT_RIGHT:
-        return PA_CHANNEL_POSITION_FRONT_RIGHT;
-    case SF_CHANNEL_MAP_CENTER:
-    case SF_CHANNEL_MAP_FRONT_CENTER:
-        return PA_CHANNEL_POSITION_FRONT_CENTER;
-    case SF_CHANNEL_MAP_REAR_CENTER:
-        return PA_CHANNEL_POSITION_REAR_CENTER;
-    case SF_CHANNEL_MAP_REAR_LEFT:
-        return PA_CHANNEL_POSITION_REAR_LEFT;
-    case SF_CHANNEL_MAP_REAR_RIGHT:
-        return PA_CHANNEL_POSITION_REAR_RIGHT;
-    case SF_CHANNEL_MAP_LFE:
-        return PA_CHANNEL_POSITION_LFE;
-    case SF_CHANNEL_MAP_FRONT_LEFT_OF_CENTER:
-        return PA_CHANNEL_POSITION_FRONT_LEFT_OF_CENTER;
-    case SF_CHANNEL_MAP_FRONT_RIGHT_OF_CENTER:
-        return PA_CHANNEL_POSITION_FRONT_RIGHT_OF_CENTER;
-    case SF_CHANNEL_MAP_SIDE_LEFT:
-        return PA_CHANNEL_POSITION_SIDE_LEFT;
-    case SF_CHANNEL_MAP_SIDE_RIGHT:
-        return PA_CHANNEL_POSITION_SIDE_RIGHT;
-    case SF_CHANNEL_MAP_TOP_CENTER:
-        return PA_CHANNEL_POSITION_TOP_CENTER;
-    case SF_CHANNEL_MAP_TOP_FRONT_LEFT:
-        return PA_CHANNEL_POSITION_TOP_FRONT_LEFT;
-    case SF_CHANNEL_MAP_TOP_FRONT_RIGHT:
-        return PA_CHANNEL_POSITION_TOP_FRONT_RIGHT;
-    case SF_CHANNEL_MAP_TOP_FRONT_CENTER:
-        return PA_CHANNEL_POSITION_TOP_FRONT_CENTER;
-    case SF_CHANNEL_MAP_TOP_REAR_LEFT:
-        return PA_CHANNEL_POSITION_TOP_REAR_LEFT;
-    case SF_CHANNEL_MAP_TOP_REAR_RIGHT:
-        return PA_CHANNEL_POSITION_TOP_REAR_RIGHT;
-    case SF_CHANNEL_MAP_TOP_REAR_CENTER:
-        return PA_CHANNEL_POSITION_TOP_REAR_CENTER;
-    default:
-        return PA_CHANNEL_POSITION_INVALID;
-    }
-}
-
-// The wave's own positions where it names them, the channels it does not name as auxiliary
-// ones; else the wave format's default order.
-pa_channel_map mapaPulse(const FormatoSom& f) {
-    pa_channel_map mapa{};
-    mapa.channels = static_cast<uint8_t>(f.canais);
-    const bool proprio = static_cast<int>(f.mapa.size()) == f.canais;
-    int auxiliares = 0;
-    for (int c = 0; proprio && c < f.canais; ++c) {
-        mapa.map[c] = posicaoPulse(f.mapa[static_cast<size_t>(c)]);
-        if (mapa.map[c] == PA_CHANNEL_POSITION_INVALID) {
-            mapa.map[c] =
-                static_cast<pa_channel_position_t>(PA_CHANNEL_POSITION_AUX0 + auxiliares++);
-        }
-    }
-    if (!proprio || pa_channel_map_valid(&mapa) == 0) {
-        pa_channel_map_init_extend(&mapa, static_cast<unsigned>(f.canais), PA_CHANNEL_MAP_WAVEEX);
-    }
-    return mapa;
-}
-
-} // namespace
 
 struct SaidaPulse::Estado {
     QByteArray nome;
@@ -107,10 +24,18 @@ struct SaidaPulse::Estado {
     bool acordado = false;
 
     pa_context* contexto = nullptr;
+    // The server may yet make a stream this side knows nothing of (one whose creation timed
+    // out): the connection goes, and with it all it holds on the server.
+    bool descartar = false;
     pa_stream* fluxo = nullptr;
+    bool confirmado = false; // the server made fluxo
     pa_operation* drenagem = nullptr;
     std::unique_ptr<FonteSom> tocando;  // feeds fluxo
     std::unique_ptr<FonteSom> pendente; // waits for the connection
+    // Until the server takes the first samples of the sound in fluxo or pendente.
+    std::optional<Relogio::time_point> prazo;
+    // Streams given up before the server confirmed them, each closed once it answers.
+    std::vector<pa_stream*> abandonados;
     bool recusada = false;
     bool comecou = false;
     std::function<void()> aoComecar;
@@ -121,6 +46,9 @@ struct SaidaPulse::Estado {
     void fechaFluxo(bool esvazia);
     void escreve(size_t bytes);
     void arruma();
+
+    // A stream that fails for want of an answer may still be made by the server later.
+    bool semResposta() const { return pa_context_errno(contexto) == PA_ERR_TIMEOUT; }
 
     static void aoDespertar(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t,
                             void* dados) {
@@ -137,11 +65,30 @@ struct SaidaPulse::Estado {
     }
     static void aoMudarFluxo(pa_stream* f, void* dados) {
         auto* s = static_cast<Estado*>(dados);
-        // A stream that fails on a live connection was refused; a failing connection fails
-        // its streams after it has failed itself.
-        if (f == s->fluxo && pa_stream_get_state(f) == PA_STREAM_FAILED &&
-            pa_context_get_state(s->contexto) == PA_CONTEXT_READY) {
-            s->recusada = true;
+        if (f != s->fluxo) {
+            return;
+        }
+        const pa_stream_state_t estado = pa_stream_get_state(f);
+        if (estado == PA_STREAM_READY) {
+            s->confirmado = true;
+        } else if (estado == PA_STREAM_FAILED && !s->confirmado) {
+            // Refused, when the server said no on a live connection; a failing connection
+            // fails its streams after it has failed itself.
+            if (s->semResposta()) {
+                s->descartar = true;
+            } else if (pa_context_get_state(s->contexto) == PA_CONTEXT_READY) {
+                s->recusada = true;
+            }
+        }
+    }
+    static void aoMudarAbandonado(pa_stream* f, void* dados) {
+        auto* s = static_cast<Estado*>(dados);
+        const pa_stream_state_t estado = pa_stream_get_state(f);
+        if (estado == PA_STREAM_READY) {
+            // Nothing was written to it: it leaves without a sound.
+            pa_stream_disconnect(f);
+        } else if (estado == PA_STREAM_FAILED && s->semResposta()) {
+            s->descartar = true;
         }
     }
     static void aoPedir(pa_stream*, size_t bytes, void* dados) {
@@ -181,6 +128,13 @@ bool SaidaPulse::Estado::garanteContexto() {
 void SaidaPulse::Estado::descartaContexto() {
     fechaFluxo(false);
     pendente.reset();
+    descartar = false;
+    // The server drops a connection's streams with it.
+    for (pa_stream* f : abandonados) {
+        pa_stream_set_state_callback(f, nullptr, nullptr);
+        pa_stream_unref(f);
+    }
+    abandonados.clear();
     if (contexto == nullptr) {
         return;
     }
@@ -190,27 +144,23 @@ void SaidaPulse::Estado::descartaContexto() {
 }
 
 void SaidaPulse::Estado::abreFluxo(std::unique_ptr<FonteSom> fonte) {
-    const FormatoSom& f = fonte->formato();
-    pa_sample_spec amostras{tipoPulse(f.tipo), static_cast<uint32_t>(f.taxa),
-                            static_cast<uint8_t>(f.canais)};
+    const pa_sample_spec amostras = amostrasPulse(fonte->formato());
     if (pa_sample_spec_valid(&amostras) == 0) {
+        prazo.reset();
         recusada = true;
         return;
     }
-    const pa_channel_map mapa = mapaPulse(f);
+    const pa_channel_map mapa = mapaPulse(fonte->formato());
     fluxo = pa_stream_new(contexto, "Sound", &amostras, &mapa);
     if (fluxo == nullptr) {
+        prazo.reset();
         recusada = true;
         return;
     }
+    confirmado = false;
     pa_stream_set_state_callback(fluxo, aoMudarFluxo, this);
     pa_stream_set_write_callback(fluxo, aoPedir, this);
-    pa_buffer_attr buffer{};
-    buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(bufferMicrossegundos, &amostras));
-    buffer.prebuf = static_cast<uint32_t>(-1);
-    buffer.minreq = static_cast<uint32_t>(-1);
-    buffer.fragsize = static_cast<uint32_t>(-1);
+    const pa_buffer_attr buffer = bufferPulse(amostras);
     tocando = std::move(fonte);
     comecou = false;
     if (pa_stream_connect_playback(fluxo, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
@@ -220,9 +170,11 @@ void SaidaPulse::Estado::abreFluxo(std::unique_ptr<FonteSom> fonte) {
     }
 }
 
-// Stops the stream at once: what the server holds of it is dropped, not played out.
+// Stops the stream at once: what the server holds of it is dropped, not played out. A
+// stream the server has not confirmed yet cannot be closed before it does.
 void SaidaPulse::Estado::fechaFluxo(bool esvazia) {
     tocando.reset();
+    prazo.reset();
     if (drenagem != nullptr) {
         pa_operation_cancel(drenagem);
         pa_operation_unref(std::exchange(drenagem, nullptr));
@@ -230,17 +182,24 @@ void SaidaPulse::Estado::fechaFluxo(bool esvazia) {
     if (fluxo == nullptr) {
         return;
     }
-    pa_stream_set_state_callback(fluxo, nullptr, nullptr);
-    pa_stream_set_write_callback(fluxo, nullptr, nullptr);
-    if (pa_stream_get_state(fluxo) == PA_STREAM_READY) {
+    pa_stream* f = std::exchange(fluxo, nullptr);
+    pa_stream_set_write_callback(f, nullptr, nullptr);
+    const pa_stream_state_t estado = pa_stream_get_state(f);
+    if (estado == PA_STREAM_CREATING) {
+        pa_stream_set_state_callback(f, aoMudarAbandonado, this);
+        abandonados.push_back(f);
+        return;
+    }
+    pa_stream_set_state_callback(f, nullptr, nullptr);
+    if (estado == PA_STREAM_READY) {
         if (esvazia) {
-            if (pa_operation* o = pa_stream_flush(fluxo, nullptr, nullptr)) {
+            if (pa_operation* o = pa_stream_flush(f, nullptr, nullptr)) {
                 pa_operation_unref(o);
             }
         }
-        pa_stream_disconnect(fluxo);
+        pa_stream_disconnect(f);
     }
-    pa_stream_unref(std::exchange(fluxo, nullptr));
+    pa_stream_unref(f);
 }
 
 void SaidaPulse::Estado::escreve(size_t bytes) {
@@ -261,6 +220,7 @@ void SaidaPulse::Estado::escreve(size_t bytes) {
             const auto escritos = static_cast<size_t>(lidos) * bytesQuadro;
             pa_stream_write(fluxo, dados, escritos, nullptr, 0, PA_SEEK_RELATIVE);
             bytes -= escritos;
+            prazo.reset();
             if (!std::exchange(comecou, true) && aoComecar) {
                 aoComecar();
             }
@@ -279,13 +239,30 @@ void SaidaPulse::Estado::escreve(size_t bytes) {
     }
 }
 
-// What failed during the events: a stream, or the connection with all it held.
+// What failed or ran out of time during the events: a stream, a sound not started in
+// time, or the connection with all it held.
 void SaidaPulse::Estado::arruma() {
-    if (contexto != nullptr && !PA_CONTEXT_IS_GOOD(pa_context_get_state(contexto))) {
+    if (contexto != nullptr && (descartar || !PA_CONTEXT_IS_GOOD(pa_context_get_state(contexto)))) {
         descartaContexto();
-    } else if (fluxo != nullptr && !PA_STREAM_IS_GOOD(pa_stream_get_state(fluxo))) {
+        return;
+    }
+    if (fluxo != nullptr && !PA_STREAM_IS_GOOD(pa_stream_get_state(fluxo))) {
         fechaFluxo(false);
     }
+    if (prazo && Relogio::now() >= *prazo) {
+        pendente.reset();
+        fechaFluxo(false);
+    }
+    abandonados.erase(std::remove_if(abandonados.begin(), abandonados.end(),
+                                     [](pa_stream* f) {
+                                         if (PA_STREAM_IS_GOOD(pa_stream_get_state(f))) {
+                                             return false;
+                                         }
+                                         pa_stream_set_state_callback(f, nullptr, nullptr);
+                                         pa_stream_unref(f);
+                                         return true;
+                                     }),
+                      abandonados.end());
 }
 
 SaidaPulse::SaidaPulse(const QString& nomeAplicacao) : e(std::make_unique<Estado>()) {
@@ -322,11 +299,12 @@ void SaidaPulse::para() {
     e->fechaFluxo(true);
 }
 
-void SaidaPulse::inicia(std::unique_ptr<FonteSom> fonte) {
+void SaidaPulse::inicia(std::unique_ptr<FonteSom> fonte, Relogio::time_point prazo) {
     para();
-    if (!e->garanteContexto()) {
+    if (Relogio::now() >= prazo || !e->garanteContexto()) {
         return;
     }
+    e->prazo = prazo;
     if (pa_context_get_state(e->contexto) == PA_CONTEXT_READY) {
         e->abreFluxo(std::move(fonte));
     } else {
@@ -345,7 +323,16 @@ bool SaidaPulse::valida() const {
 void SaidaPulse::espera() {
     e->acordado = false;
     while (!e->acordado && !e->recusada) {
-        if (pa_mainloop_iterate(e->laco, 1, nullptr) < 0) {
+        // At most until the sound waiting to start runs out of time.
+        int microssegundos = -1;
+        if (e->prazo) {
+            const auto resta =
+                std::chrono::duration_cast<std::chrono::microseconds>(*e->prazo - Relogio::now());
+            microssegundos = static_cast<int>(
+                std::clamp<std::chrono::microseconds::rep>(resta.count(), 0, INT_MAX));
+        }
+        if (pa_mainloop_prepare(e->laco, microssegundos) < 0 || pa_mainloop_poll(e->laco) < 0 ||
+            pa_mainloop_dispatch(e->laco) < 0) {
             // Not to spin should the loop fail for good.
             ::usleep(10000);
             break;

@@ -12,7 +12,8 @@ namespace plataforma {
 // runs, so that a stalled server never holds a call. The server is connected at the first
 // sound, and again at the next sound once it has gone. Each sound gets a stream in its own
 // rate and channel map: the server resamples and mixes down. A stream leaves as soon as its
-// sound has been played out.
+// sound has been played out or stopped, or, when the server has not confirmed it yet, as
+// soon as the server does: no stream of a sound that ended stays on the server.
 class SaidaPulse : public SaidaSom {
 public:
     explicit SaidaPulse(const QString& nomeAplicacao);
@@ -24,7 +25,7 @@ public:
 
     LimitesSom limites() const override;
     void para() override;
-    void inicia(std::unique_ptr<FonteSom> fonte) override;
+    void inicia(std::unique_ptr<FonteSom> fonte, Relogio::time_point prazo) override;
     bool recusou() override;
     void espera() override;
     void acorda() override;

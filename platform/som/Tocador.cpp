@@ -12,7 +12,11 @@ namespace plataforma {
 struct Tocador::Nucleo {
     std::mutex m;
     std::condition_variable terminou;
-    std::optional<QString> pedido;
+    struct Pedido {
+        QString caminho;
+        SaidaSom::Relogio::time_point prazo;
+    };
+    std::optional<Pedido> pedido;
     bool fim = false;
     bool acabou = false;
     // Made by the caller, used and destroyed by the thread alone, but for acorda().
@@ -44,8 +48,9 @@ void Tocador::toca(const QString& caminho) {
         n->fio = std::thread([n, p = padrao] { roda(n, p); });
         nucleo = std::move(n);
     }
+    const auto prazo = SaidaSom::Relogio::now() + atrasoMaximo;
     std::lock_guard<std::mutex> trava(nucleo->m);
-    nucleo->pedido = caminho;
+    nucleo->pedido = Nucleo::Pedido{caminho, prazo};
     nucleo->saida->acorda();
 }
 
@@ -73,8 +78,10 @@ bool Tocador::encerra(std::chrono::milliseconds limite) {
 void Tocador::roda(const std::shared_ptr<Nucleo>& n, const QString& padrao) {
     SaidaSom& saida = *n->saida;
     bool tocaPadrao = false;
+    // The newest request's, which a refused sound's default sound keeps.
+    SaidaSom::Relogio::time_point prazo{};
     for (;;) {
-        std::optional<QString> pedido;
+        std::optional<Nucleo::Pedido> pedido;
         {
             std::lock_guard<std::mutex> trava(n->m);
             if (n->fim) {
@@ -85,20 +92,21 @@ void Tocador::roda(const std::shared_ptr<Nucleo>& n, const QString& padrao) {
         try {
             if (pedido) {
                 saida.para();
-                std::unique_ptr<FonteSom> fonte = FonteSom::abre(*pedido, saida.limites());
+                prazo = pedido->prazo;
+                std::unique_ptr<FonteSom> fonte = FonteSom::abre(pedido->caminho, saida.limites());
                 tocaPadrao = !fonte;
                 if (!fonte) {
                     fonte = FonteSom::abre(padrao, saida.limites());
                 }
                 // A newer request came while this one was opened: it plays instead.
                 if (fonte && !n->haNovidade()) {
-                    saida.inicia(std::move(fonte));
+                    saida.inicia(std::move(fonte), prazo);
                 }
             } else if (saida.recusou()) {
                 if (!tocaPadrao) {
                     tocaPadrao = true;
                     if (auto fonte = FonteSom::abre(padrao, saida.limites())) {
-                        saida.inicia(std::move(fonte));
+                        saida.inicia(std::move(fonte), prazo);
                     }
                 }
             } else {

@@ -21,14 +21,17 @@ public:
 // thread only, but for acorda().
 class SaidaSom {
 public:
+    using Relogio = std::chrono::steady_clock;
     virtual ~SaidaSom() = default;
     // What a sound may be at most.
     virtual LimitesSom limites() const = 0;
     // Stops the sound playing, or the one waiting to start, at once.
     virtual void para() = 0;
-    // Starts a sound, as soon as the output can.
-    virtual void inicia(std::unique_ptr<FonteSom> fonte) = 0;
-    // True once for a sound the output refused after inicia().
+    // Starts a sound as soon as the output can, but not after `prazo`: a sound the output
+    // has not started by then is dropped, never played late.
+    virtual void inicia(std::unique_ptr<FonteSom> fonte, Relogio::time_point prazo) = 0;
+    // True once for a sound the output refused after inicia(); a sound dropped for want of
+    // time or of a connection was not refused.
     virtual bool recusou() = 0;
     // Handles the output's own events; returns when acorda() was called (before or during
     // the wait) or a sound was refused.
@@ -39,14 +42,21 @@ public:
 
 // Plays on a thread of its own, so that neither a file nor the output keeps the caller
 // waiting. The newest request wins: one that comes while an older one is still being
-// opened takes its place, and requests never pile up. The output is made on the first
-// request, not before.
+// opened takes its place, and requests never pile up. A sound the output has not started
+// within `atrasoMaximo` of its request is dropped: a sound plays with its card or not at
+// all. The output is made on the first request, not before.
 class Tocador : public TocadorSom {
 public:
     using FazSaida = std::function<std::unique_ptr<SaidaSom>()>;
+    static constexpr std::chrono::milliseconds atrasoMaximo{1000};
     Tocador(FazSaida fazSaida, QString padrao);
     // Ends the thread; see encerra().
     ~Tocador() override;
+    // The thread is its own: neither shared nor handed on.
+    Tocador(const Tocador&) = delete;
+    Tocador& operator=(const Tocador&) = delete;
+    Tocador(Tocador&&) = delete;
+    Tocador& operator=(Tocador&&) = delete;
     void toca(const QString& caminho) override;
     // Asks the thread to end and waits for it at most `limite`; false when it did not end
     // in time and was left behind (it ends by itself once it can).

@@ -6,18 +6,24 @@
 #include "tests/platform/Tons.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sndfile.h>
+#include <sys/prctl.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace plataforma;
@@ -54,6 +60,13 @@ public:
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), pasta);
         ambiente.remove(QStringLiteral("DISPLAY"));
         processo.setProcessEnvironment(ambiente);
+        // The server ends with the test, even one that crashed or was killed on a time-out.
+        processo.setChildProcessModifier([pai = ::getpid()] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != pai) {
+                ::_exit(1);
+            }
+        });
         processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         processo.setStandardOutputFile(QProcess::nullDevice());
         processo.start(
@@ -61,6 +74,8 @@ public:
             {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
              QStringLiteral("--log-target=file:") + pasta + QStringLiteral("/log"),
+             // Each stream's requested buffer is logged at this level.
+             QStringLiteral("--log-level=info"),
              QStringLiteral("--load=module-null-sink sink_name=nulo"),
              QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
                  soquete});
@@ -92,6 +107,12 @@ public:
             }
         }
     }
+    // What the server has logged so far.
+    QString registro() const {
+        QFile log(pasta + QStringLiteral("/log"));
+        log.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(log.readAll());
+    }
     void sinal(int s) { ::kill(static_cast<pid_t>(processo.processId()), s); }
     QString endereco() const { return QStringLiteral("unix:") + soquete; }
 
@@ -110,6 +131,12 @@ public:
             return std::nullopt;
         }
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The streams that play into the server, as it lists them.
+    QJsonArray listaFluxos() const {
+        const auto saida = pactl({QStringLiteral("--format=json"), QStringLiteral("list"),
+                                  QStringLiteral("sink-inputs")});
+        return saida ? QJsonDocument::fromJson(saida->toUtf8()).array() : QJsonArray();
     }
     // How many streams play into the server; -1 when it does not answer.
     int fluxos() const {
@@ -203,6 +230,35 @@ bool aguarda(Condicao condicao, std::chrono::milliseconds limite = 3000ms) {
     return true;
 }
 
+// Waits without sleeping, since a sleep may take longer than the spell asked for.
+void ate(Relogio::time_point momento) {
+    while (Relogio::now() < momento) {
+    }
+}
+
+std::chrono::nanoseconds tempoDeProcessador() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// Handles the output's events for a while, or until it reports a refusal.
+void atende(SaidaPulse& saida, std::chrono::milliseconds quanto) {
+    std::atomic<bool> fim{false};
+    std::thread relogio([&] {
+        for (auto limite = Relogio::now() + quanto; !fim && Relogio::now() < limite;) {
+            std::this_thread::sleep_for(5ms);
+        }
+        saida.acorda();
+    });
+    saida.espera();
+    fim = true;
+    relogio.join();
+    // What the clock's acorda() left for the next wait.
+    saida.acorda();
+    saida.espera();
+}
+
 // A socket's path holds at most 107 bytes, and a longer one is cut short without an error,
 // so that a server started again finds the cut name taken: under a long TMPDIR the
 // server's folder goes to /tmp.
@@ -224,6 +280,14 @@ protected:
         escreveTom(pasta.em("curta.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 6615, 1000);
         escreveTom(pasta.em("longa.wav"), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 48000, 48000 * 3,
                    440);
+        escreveTom(pasta.em("breve.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 2205, 1000);
+        escreveTom(pasta.em("atrasada.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 6615, 700);
+    }
+    // Until the server lists no stream, and for a moment more, as a stream given up may yet
+    // come after it had none.
+    bool semFluxos() {
+        return aguarda([&] { return servidor.fluxos() == 0; }, 5000ms) &&
+               (std::this_thread::sleep_for(300ms), servidor.fluxos() == 0);
     }
     Tocador novoTocador() {
         return Tocador([] { return std::make_unique<SaidaPulse>(QStringLiteral("test")); },
@@ -306,4 +370,172 @@ TEST_F(NoServidor, ComOServidorParadoNadaEspera) {
         EXPECT_LT(Relogio::now() - antes, 200ms);
     }
     servidor.sinal(SIGCONT);
+}
+
+// Two requests a moment apart, as the computer turns its two cards: the first sound's stream,
+// given up while the server still makes it, leaves as soon as the server has made it.
+TEST_F(NoServidor, PedidosAosParesNaoDeixamFluxos) {
+    Tocador tocador = novoTocador();
+    for (const auto intervalo : {300us, 1000us, 2000us, 5000us}) {
+        for (int i = 0; i < 20; ++i) {
+            tocador.toca(pasta.em("breve.wav"));
+            ate(Relogio::now() + intervalo);
+            tocador.toca(pasta.em("breve.wav"));
+            std::this_thread::sleep_for(15ms);
+        }
+    }
+    EXPECT_TRUE(semFluxos()) << servidor.fluxos() << " streams left";
+}
+
+// Requests while the server is stopped, given up once their time has passed: none plays when
+// the server goes on, nor the default sound, none leaves a stream, and the next one plays.
+TEST_F(NoServidor, PedidosDuranteUmaParadaNaoTocamDepois) {
+    Tocador tocador = novoTocador();
+    tocador.toca(pasta.em("breve.wav"));
+    ASSERT_TRUE(aguarda([&] { return servidor.fluxos() == 1; }));
+    ASSERT_TRUE(aguarda([&] { return servidor.fluxos() == 0; }));
+    Gravacao gravacao(servidor.endereco());
+    servidor.sinal(SIGSTOP);
+    for (int i = 0; i < 10; ++i) {
+        tocador.toca(pasta.em("atrasada.wav"));
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(Tocador::atrasoMaximo + 100ms);
+    servidor.sinal(SIGCONT);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(semFluxos()) << servidor.fluxos() << " streams left";
+    tocador.toca(pasta.em("curta.wav"));
+    EXPECT_TRUE(aguarda([&] { return servidor.fluxos() == 1; }));
+    EXPECT_TRUE(aguarda([&] { return servidor.fluxos() == 0; }));
+    std::this_thread::sleep_for(200ms);
+    const auto tons = tonsPorDecimo(gravacao.para());
+    EXPECT_FALSE(ha(tons, 700)) << "a sound played late: " << testing::PrintToString(tons);
+    EXPECT_FALSE(ha(tons, 1500)) << "the default sound played";
+    EXPECT_TRUE(ha(tons, 1000)) << testing::PrintToString(tons);
+}
+
+namespace {
+
+// A wave whose channels are named as given.
+void escreveComMapa(const QString& caminho, int formato, int taxa, std::vector<int> mapa) {
+    SF_INFO info{};
+    info.samplerate = taxa;
+    info.channels = static_cast<int>(mapa.size());
+    info.format = formato;
+    SNDFILE* sf = sf_open(QFile::encodeName(caminho).constData(), SFM_WRITE, &info);
+    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
+    EXPECT_EQ(sf_command(sf, SFC_SET_CHANNEL_MAP_INFO, mapa.data(),
+                         static_cast<int>(mapa.size() * sizeof(int))),
+              SF_TRUE);
+    std::vector<short> quadros(static_cast<size_t>(taxa) * mapa.size());
+    for (size_t i = 0; i < quadros.size(); ++i) {
+        quadros[i] = static_cast<short>(8000 * std::sin(i / mapa.size() * 0.05));
+    }
+    sf_writef_short(sf, quadros.data(), taxa);
+    sf_close(sf);
+}
+
+} // namespace
+
+// Each stream as the server lists it: the wave's own sample type, rate and channel positions,
+// a buffer of 80 ms, filled only as far as the server asks.
+TEST_F(NoServidor, CadaFluxoNoFormatoDaOndaComBufferCurto) {
+    escreveComMapa(pasta.em("5.1.wav"), SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 48000,
+                   {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER,
+                    SF_CHANNEL_MAP_LFE, SF_CHANNEL_MAP_SIDE_LEFT, SF_CHANNEL_MAP_SIDE_RIGHT});
+    escreveTom(pasta.em("800.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 800, 800, 50);
+    escreveTom(pasta.em("24.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 44100, 88200, 440);
+    const struct {
+        const char* arquivo;
+        const char* amostras;
+        const char* mapa;
+    } casos[] = {
+        {"5.1.wav", "s16le 6ch 48000Hz",
+         "front-left,front-right,front-center,lfe,side-left,side-right"},
+        {"800.wav", "s16le 1ch 800Hz", "mono"},
+        {"24.wav", "s32le 2ch 44100Hz", "front-left,front-right"},
+    };
+    Tocador tocador = novoTocador();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const auto registrado = servidor.registro().size();
+        tocador.toca(pasta.em(c.arquivo));
+        ASSERT_TRUE(aguarda([&] { return servidor.fluxos() == 1; }));
+        std::this_thread::sleep_for(400ms);
+        const QJsonArray fluxos = servidor.listaFluxos();
+        ASSERT_EQ(fluxos.size(), 1);
+        const QJsonObject fluxo = fluxos[0].toObject();
+        EXPECT_EQ(fluxo[QStringLiteral("sample_specification")].toString(),
+                  QLatin1String(c.amostras));
+        EXPECT_EQ(fluxo[QStringLiteral("channel_map")].toString(), QLatin1String(c.mapa));
+        const double buffer = fluxo[QStringLiteral("buffer_latency_usec")].toDouble(-1);
+        EXPECT_GE(buffer, 0);
+        EXPECT_LT(buffer, 150000) << "microseconds of sound held for the stream";
+        const QString pedidos = servidor.registro().mid(registrado);
+        EXPECT_EQ(pedidos.count(QStringLiteral("Requested tlength=")), 1) << pedidos.toStdString();
+        EXPECT_TRUE(pedidos.contains(QStringLiteral("Requested tlength=80.00 ms")))
+            << pedidos.toStdString();
+        ASSERT_TRUE(semFluxos());
+    }
+}
+
+// Idle after a sound, the player's thread waits without using the processor.
+TEST_F(NoServidor, OciosoNaoGastaProcessador) {
+    Tocador tocador = novoTocador();
+    tocador.toca(pasta.em("breve.wav"));
+    ASSERT_TRUE(aguarda([&] { return servidor.fluxos() == 1; }));
+    ASSERT_TRUE(aguarda([&] { return servidor.fluxos() == 0; }));
+    const auto antes = tempoDeProcessador();
+    std::this_thread::sleep_for(2s);
+    EXPECT_LT(tempoDeProcessador() - antes, 20ms);
+}
+
+// A stream the server refuses on a live connection is reported, so that the default sound
+// can take its place; a sound lost with its connection is not refused.
+TEST_F(NoServidor, RecusaEAvisadaConexaoPerdidaNao) {
+    SaidaPulse saida(QStringLiteral("test"));
+    ASSERT_TRUE(saida.valida());
+    ASSERT_TRUE(
+        servidor.pactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}));
+    saida.inicia(FonteSom::abre(pasta.em("curta.wav")), Relogio::now() + 1s);
+    atende(saida, 2000ms);
+    EXPECT_TRUE(saida.recusou()) << "a stream with no sink to play on";
+
+    ASSERT_TRUE(servidor.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                QStringLiteral("sink_name=nulo")}));
+    saida.inicia(FonteSom::abre(pasta.em("longa.wav")), Relogio::now() + 1s);
+    atende(saida, 300ms);
+    ASSERT_EQ(servidor.fluxos(), 1);
+    servidor.termina();
+    atende(saida, 300ms);
+    EXPECT_FALSE(saida.recusou());
+}
+
+// The programs start no sound server of their own: with none running, a sound is dropped
+// and nothing is spawned.
+TEST(SemServidor, NaoIniciaUmServidorProprio) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "libpulse spawns no server for root";
+    }
+    apoio::PastaTemporaria pasta;
+    pasta.criaPasta(QStringLiteral("run"));
+    QFile::setPermissions(pasta.em("run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    pasta.escreve(QStringLiteral("servidor"),
+                  "#!/bin/sh\ntouch '" + QFile::encodeName(pasta.em("iniciado")) + "'\n");
+    QFile::setPermissions(pasta.em("servidor"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    pasta.escreve(QStringLiteral("client.conf"),
+                  "autospawn = yes\ndaemon-binary = " + QFile::encodeName(pasta.em("servidor")) +
+                      "\n");
+    escreveTom(pasta.em("som.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 2205, 1000);
+    qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_RUNTIME_PATH");
+    qunsetenv("DISPLAY");
+    qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(pasta.em("client.conf")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta.em("run")));
+    qputenv("HOME", QFile::encodeName(pasta.caminho()));
+    Tocador tocador([] { return std::make_unique<SaidaPulse>(QStringLiteral("test")); },
+                    pasta.em("som.wav"));
+    tocador.toca(pasta.em("som.wav"));
+    EXPECT_FALSE(aguarda([&] { return QFile::exists(pasta.em("iniciado")); }, 1500ms));
 }

@@ -1,4 +1,5 @@
 #include "platform/som/FonteSom.h"
+#include "platform/som/FormatoPulse.h"
 #include "platform/som/Tocador.h"
 #include "tests/apoio/PastaTemporaria.h"
 #include "tests/platform/Tons.h"
@@ -274,7 +275,7 @@ TEST(FonteSom, CadaCanalComSuasAmostrasNaEscalaCheiaEOExcessoCortado) {
 }
 
 // An extensible wave's channel mask names its channels' positions, one a channel in the
-// order of its bits; channels past them are unnamed. Other waves name none.
+// order of its bits; channels past them are unnamed. A wave that names none has no map.
 TEST(FonteSom, MapaDeCanaisDoArquivo) {
     apoio::PastaTemporaria pasta;
     constexpr int nenhum = SF_CHANNEL_MAP_INVALID;
@@ -282,13 +283,17 @@ TEST(FonteSom, MapaDeCanaisDoArquivo) {
         quint32 mascara;
         std::vector<int> mapa;
     } casos[] = {
-        {0x0b, {SF_CHANNEL_MAP_FRONT_LEFT, SF_CHANNEL_MAP_FRONT_RIGHT, SF_CHANNEL_MAP_LFE}},
-        {0x104, {SF_CHANNEL_MAP_FRONT_CENTER, SF_CHANNEL_MAP_REAR_CENTER, nenhum}},
+        {0x60f,
+         {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER, SF_CHANNEL_MAP_LFE,
+          SF_CHANNEL_MAP_SIDE_LEFT, SF_CHANNEL_MAP_SIDE_RIGHT}},
+        {0x0b, {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_LFE}},
+        {0x104, {SF_CHANNEL_MAP_CENTER, SF_CHANNEL_MAP_REAR_CENTER, nenhum}},
         {0, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mascara);
-        escreveTom(pasta.em("mapa.wav"), SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 3, 8000, 80, 440);
+        const int canais = c.mapa.empty() ? 3 : static_cast<int>(c.mapa.size());
+        escreveTom(pasta.em("mapa.wav"), SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, canais, 8000, 80, 440);
         QByteArray bytes = pasta.le("mapa.wav");
         const int fmt = static_cast<int>(bytes.indexOf("fmt ")) + 8;
         ASSERT_GT(fmt, 8);
@@ -309,6 +314,62 @@ TEST(FonteSom, MapaDeCanaisDoArquivo) {
     auto fonte = FonteSom::abre(pasta.em("simples.wav"));
     ASSERT_TRUE(fonte);
     EXPECT_TRUE(fonte->formato().mapa.empty());
+}
+
+// What libpulse is told of a sound: its own sample type, rate and channels; the wave's
+// positions, each unnamed channel an auxiliary one of its own, or the wave format's default
+// order; a buffer of 80 ms.
+TEST(FormatoPulse, AmostrasMapaEBufferDeCadaSom) {
+    constexpr int nenhum = SF_CHANNEL_MAP_INVALID;
+    const struct {
+        FormatoSom formato;
+        pa_sample_spec amostras;
+        const char* mapa;
+        uint32_t bytesDoBuffer;
+    } casos[] = {
+        {{800, 1, TipoAmostra::Int16, {}}, {PA_SAMPLE_S16NE, 800, 1}, "mono", 128},
+        {{44100, 2, TipoAmostra::Int32, {}},
+         {PA_SAMPLE_S32NE, 44100, 2},
+         "front-left,front-right",
+         28224},
+        {{22050, 2, TipoAmostra::Float, {SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_LEFT}},
+         {PA_SAMPLE_FLOAT32NE, 22050, 2},
+         "front-right,front-left",
+         14112},
+        {{48000, 6, TipoAmostra::Int16, {}},
+         {PA_SAMPLE_S16NE, 48000, 6},
+         "front-left,front-right,front-center,lfe,rear-left,rear-right",
+         46080},
+        {{48000,
+          6,
+          TipoAmostra::Int16,
+          {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER, SF_CHANNEL_MAP_LFE,
+           SF_CHANNEL_MAP_SIDE_LEFT, SF_CHANNEL_MAP_SIDE_RIGHT}},
+         {PA_SAMPLE_S16NE, 48000, 6},
+         "front-left,front-right,front-center,lfe,side-left,side-right",
+         46080},
+        {{8000,
+          4,
+          TipoAmostra::Int16,
+          {SF_CHANNEL_MAP_CENTER, nenhum, SF_CHANNEL_MAP_AMBISONIC_B_W, SF_CHANNEL_MAP_MONO}},
+         {PA_SAMPLE_S16NE, 8000, 4},
+         "front-center,aux0,aux1,mono",
+         5120},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mapa);
+        const pa_sample_spec amostras = amostrasPulse(c.formato);
+        EXPECT_TRUE(pa_sample_spec_equal(&amostras, &c.amostras));
+        const pa_channel_map mapa = mapaPulse(c.formato);
+        char texto[PA_CHANNEL_MAP_SNPRINT_MAX];
+        EXPECT_STREQ(pa_channel_map_snprint(texto, sizeof texto, &mapa), c.mapa);
+        const pa_buffer_attr buffer = bufferPulse(amostras);
+        EXPECT_EQ(buffer.tlength, c.bytesDoBuffer);
+        for (const uint32_t livre :
+             {buffer.maxlength, buffer.prebuf, buffer.minreq, buffer.fragsize}) {
+            EXPECT_EQ(livre, static_cast<uint32_t>(-1));
+        }
+    }
 }
 
 TEST(FonteSom, SomPadraoEmbutidoDecodifica) {
@@ -350,6 +411,8 @@ struct Registro {
     std::vector<int> iniciadas; // the rate of each sound started, -1 for each stop
     int recusar = 0;            // refuses this many of the next sounds
     bool retem = false;         // holds inicia() until cleared
+    bool retemAbertura = false; // holds the opening of the next file until cleared
+    bool abrindo = false;
     bool acordado = false;
     bool recusada = false;
 
@@ -361,6 +424,7 @@ struct Registro {
     void solta() {
         std::lock_guard<std::mutex> trava(m);
         retem = false;
+        retemAbertura = false;
         mudou.notify_all();
     }
 };
@@ -370,13 +434,21 @@ struct Registro {
 class SaidaFalsa : public SaidaSom {
 public:
     explicit SaidaFalsa(std::shared_ptr<Registro> r) : reg(std::move(r)) {}
-    LimitesSom limites() const override { return {}; }
+    // Asked for as each file is opened.
+    LimitesSom limites() const override {
+        std::unique_lock<std::mutex> trava(reg->m);
+        reg->abrindo = reg->retemAbertura;
+        reg->mudou.notify_all();
+        reg->mudou.wait(trava, [this] { return !reg->retemAbertura; });
+        reg->abrindo = false;
+        return {};
+    }
     void para() override {
         std::lock_guard<std::mutex> trava(reg->m);
         reg->iniciadas.push_back(-1);
         reg->mudou.notify_all();
     }
-    void inicia(std::unique_ptr<FonteSom> fonte) override {
+    void inicia(std::unique_ptr<FonteSom> fonte, Relogio::time_point) override {
         std::unique_lock<std::mutex> trava(reg->m);
         reg->iniciadas.push_back(fonte->formato().taxa);
         reg->mudou.notify_all();
@@ -435,7 +507,8 @@ constexpr auto devolveEmAte = std::chrono::milliseconds(10);
 } // namespace
 
 // While a sound is still being started, requests return at once; of those that came in the
-// meantime only the newest plays, after the old one stopped.
+// meantime only the newest plays, after the old one stopped. A file whose request was
+// overtaken while it was opened does not start.
 TEST_F(Tocando, OPedidoMaisNovoVenceOsDoMeioNaoTocam) {
     reg->retem = true;
     tocador.toca(onda(11025));
@@ -447,6 +520,13 @@ TEST_F(Tocando, OPedidoMaisNovoVenceOsDoMeioNaoTocam) {
     }
     reg->solta();
     EXPECT_EQ(vistos(4), (std::vector<int>{-1, 11025, -1, 44100}));
+
+    reg->retemAbertura = true;
+    tocador.toca(onda(16000));
+    ASSERT_TRUE(reg->aguarda([&] { return reg->abrindo; }));
+    tocador.toca(onda(22050));
+    reg->solta();
+    EXPECT_EQ(vistos(7), (std::vector<int>{-1, 11025, -1, 44100, -1, -1, 22050}));
 }
 
 // A missing file plays the default sound, and so does one the output refused; when the
