@@ -13,9 +13,9 @@ namespace plataforma {
 
 namespace {
 
-constexpr sf_count_t quadrosPorBloco = 1024;
+constexpr sf_count_t QuadrosPorBloco = 1024;
 // Beyond this, a rate is no sound but a damaged header.
-constexpr int fatorMaximo = 1024;
+constexpr int FatorMaximo = 1024;
 
 // libsndfile reads through a Qt file, so a resource opens as a file on disk does.
 sf_count_t tamanhoQt(void* dados) {
@@ -101,12 +101,12 @@ bool FonteSom::Estado::leBloco() {
     const int canaisArquivo = info.channels;
     sf_count_t quadros = 0;
     if (!porFloat) {
-        bloco.resize(static_cast<size_t>(quadrosPorBloco * saida.bytesPorQuadro()));
+        bloco.resize(static_cast<size_t>(QuadrosPorBloco * saida.bytesPorQuadro()));
         quadros = saida.tipo == TipoAmostra::Int16
-                      ? sf_readf_short(sf, reinterpret_cast<short*>(bloco.data()), quadrosPorBloco)
-                      : sf_readf_int(sf, reinterpret_cast<int*>(bloco.data()), quadrosPorBloco);
+                      ? sf_readf_short(sf, reinterpret_cast<short*>(bloco.data()), QuadrosPorBloco)
+                      : sf_readf_int(sf, reinterpret_cast<int*>(bloco.data()), QuadrosPorBloco);
         // libsndfile fills the block unless the sound data ended, or can be read no further.
-        fim = quadros < quadrosPorBloco;
+        fim = quadros < QuadrosPorBloco;
         bloco.resize(
             static_cast<size_t>(std::max<sf_count_t>(quadros, 0) * saida.bytesPorQuadro()));
         return !bloco.empty();
@@ -162,14 +162,14 @@ std::unique_ptr<FonteSom> FonteSom::abre(const QString& caminho, LimitesSom limi
     f.canais = std::min(s->info.channels, limites.canaisMaximos);
     s->fator = (s->info.samplerate - 1) / limites.taxaMaxima + 1;
     f.taxa = s->info.samplerate / s->fator;
-    if (s->fator > fatorMaximo) {
+    if (s->fator > FatorMaximo) {
         return nullptr;
     }
     s->porFloat = f.tipo == TipoAmostra::Float || s->fator > 1 || f.canais < s->info.channels;
     if (s->porFloat) {
         f.tipo = TipoAmostra::Float;
         // Whole groups of frames, about a block in all.
-        const sf_count_t grupos = std::max<sf_count_t>(quadrosPorBloco / s->fator, 1);
+        const sf_count_t grupos = std::max<sf_count_t>(QuadrosPorBloco / s->fator, 1);
         s->entrada.resize(static_cast<size_t>(grupos * s->fator * s->info.channels));
     }
     // An extensible wave's positions, as its channel mask names them; none for other waves.

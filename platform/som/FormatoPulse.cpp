@@ -6,7 +6,7 @@ namespace plataforma {
 
 namespace {
 
-constexpr pa_usec_t bufferMicrossegundos = 80000;
+constexpr pa_usec_t BufferMicrossegundos = 80000;
 
 pa_sample_format_t tipoPulse(TipoAmostra tipo) {
     switch (tipo) {
@@ -95,7 +95,7 @@ pa_channel_map mapaPulse(const FormatoSom& f) {
 pa_buffer_attr bufferPulse(const pa_sample_spec& amostras) {
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(bufferMicrossegundos, &amostras));
+    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(BufferMicrossegundos, &amostras));
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);

@@ -48,7 +48,7 @@ void Tocador::toca(const QString& caminho) {
         n->fio = std::thread([n, p = padrao] { roda(n, p); });
         nucleo = std::move(n);
     }
-    const auto prazo = SaidaSom::Relogio::now() + atrasoMaximo;
+    const auto prazo = SaidaSom::Relogio::now() + AtrasoMaximo;
     std::lock_guard<std::mutex> trava(nucleo->m);
     nucleo->pedido = Nucleo::Pedido{caminho, prazo};
     nucleo->saida->acorda();

@@ -43,12 +43,12 @@ public:
 // Plays on a thread of its own, so that neither a file nor the output keeps the caller
 // waiting. The newest request wins: one that comes while an older one is still being
 // opened takes its place, and requests never pile up. A sound the output has not started
-// within `atrasoMaximo` of its request is dropped: a sound plays with its card or not at
+// within `AtrasoMaximo` of its request is dropped: a sound plays with its card or not at
 // all. The output is made on the first request, not before.
 class Tocador : public TocadorSom {
 public:
     using FazSaida = std::function<std::unique_ptr<SaidaSom>()>;
-    static constexpr std::chrono::milliseconds atrasoMaximo{1000};
+    static constexpr std::chrono::milliseconds AtrasoMaximo{1000};
     Tocador(FazSaida fazSaida, QString padrao);
     // Ends the thread; see encerra().
     ~Tocador() override;

@@ -34,7 +34,7 @@ using Relogio = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int taxaMonitor = 44100;
+constexpr int TaxaMonitor = 44100;
 
 // A PulseAudio server of the test's own, in a folder of its own, reached through its socket.
 class Servidor {
@@ -156,7 +156,7 @@ class Gravacao {
 public:
     explicit Gravacao(const QString& endereco) {
         const QByteArray servidor = endereco.toUtf8();
-        const pa_sample_spec formato{PA_SAMPLE_FLOAT32NE, taxaMonitor, 1};
+        const pa_sample_spec formato{PA_SAMPLE_FLOAT32NE, TaxaMonitor, 1};
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<uint32_t>(-1);
         buffer.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(10000, &formato));
@@ -205,11 +205,11 @@ private:
 // The pitch of each tenth of a second, 0 where it is silent.
 std::vector<int> tonsPorDecimo(const std::vector<float>& amostras) {
     std::vector<int> tons;
-    constexpr size_t decimo = taxaMonitor / 10;
-    for (size_t i = 0; i + decimo <= amostras.size(); i += decimo) {
+    constexpr size_t Decimo = TaxaMonitor / 10;
+    for (size_t i = 0; i + Decimo <= amostras.size(); i += Decimo) {
         const std::vector<float> trecho(amostras.begin() + static_cast<long>(i),
-                                        amostras.begin() + static_cast<long>(i + decimo));
-        tons.push_back(static_cast<int>(std::lround(tom(trecho, taxaMonitor) / 10) * 10));
+                                        amostras.begin() + static_cast<long>(i + Decimo));
+        tons.push_back(static_cast<int>(std::lround(tom(trecho, TaxaMonitor) / 10) * 10));
     }
     return tons;
 }
@@ -321,7 +321,7 @@ TEST_F(NoServidor, UmPedidoNovoParaOAntigo) {
     Gravacao gravacao(servidor.endereco());
     tocador.toca(pasta.em("longa.wav"));
     ASSERT_TRUE(
-        aguarda([&] { return gravacao.quantas() > taxaMonitor / 2 && servidor.fluxos() == 1; }));
+        aguarda([&] { return gravacao.quantas() > TaxaMonitor / 2 && servidor.fluxos() == 1; }));
     tocador.toca(pasta.em("curta.wav"));
     std::this_thread::sleep_for(100ms);
     EXPECT_LE(servidor.fluxos(), 1);
@@ -400,7 +400,7 @@ TEST_F(NoServidor, PedidosDuranteUmaParadaNaoTocamDepois) {
         tocador.toca(pasta.em("atrasada.wav"));
         std::this_thread::sleep_for(20ms);
     }
-    std::this_thread::sleep_for(Tocador::atrasoMaximo + 100ms);
+    std::this_thread::sleep_for(Tocador::AtrasoMaximo + 100ms);
     servidor.sinal(SIGCONT);
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(semFluxos()) << servidor.fluxos() << " streams left";

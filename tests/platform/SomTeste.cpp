@@ -25,8 +25,8 @@ using Relogio = std::chrono::steady_clock;
 
 namespace {
 
-constexpr double tomCarta = 440;
-constexpr double tomPadrao = 1000;
+constexpr double TomCarta = 440;
+constexpr double TomPadrao = 1000;
 
 float valor(const char* p, TipoAmostra tipo) {
     switch (tipo) {
@@ -67,7 +67,7 @@ std::vector<std::vector<float>> leTudo(FonteSom& fonte) {
     return canais;
 }
 
-constexpr int soCabecalho = -1;
+constexpr int SoCabecalho = -1;
 
 // A wave written whole, then maybe cut after some bytes or changed in place.
 struct Caso {
@@ -77,7 +77,7 @@ struct Caso {
     int taxa;
     int quadros;
     TipoAmostra amostra;
-    // Keeps this many bytes (soCabecalho: the header, up to the sound data); 0 keeps all.
+    // Keeps this many bytes (SoCabecalho: the header, up to the sound data); 0 keeps all.
     int corte = 0;
     // Bytes written over the file at an offset (a negative one: into the sound data).
     int remendoEm = 0;
@@ -87,7 +87,7 @@ struct Caso {
     int quadrosLidos = -1;
 };
 
-const Caso casos[] = {
+const Caso CasosDeOnda[] = {
     {"8-bit unsigned", SF_FORMAT_PCM_U8, 1, 22050, 11025, TipoAmostra::Int16},
     {"16-bit PCM", SF_FORMAT_PCM_16, 1, 22050, 11025, TipoAmostra::Int16},
     {"24-bit PCM", SF_FORMAT_PCM_24, 1, 22050, 11025, TipoAmostra::Int32},
@@ -132,7 +132,7 @@ const Caso casos[] = {
      22050,
      22050,
      TipoAmostra::Int16,
-     soCabecalho,
+     SoCabecalho,
      0,
      {},
      Caso::Nada},
@@ -155,16 +155,16 @@ const Caso casos[] = {
 };
 
 // Each case as it is, and to an output that takes at most 8 kHz and one channel.
-const LimitesSom limitesDeSaida[] = {{}, {8000, 1}};
+const LimitesSom LimitesDeSaida[] = {{}, {8000, 1}};
 
 QByteArray ondaDoCaso(const apoio::PastaTemporaria& pasta, const Caso& c) {
     const int tipo = (c.tipo & SF_FORMAT_TYPEMASK) != 0 ? c.tipo : SF_FORMAT_WAV | c.tipo;
     escreveTom(pasta.em("inteira.wav"), tipo, c.canais, c.taxa, c.quadros,
-               c.taxa < 2000 ? 50 : tomCarta);
+               c.taxa < 2000 ? 50 : TomCarta);
     QByteArray bytes = pasta.le("inteira.wav");
     const int dados = static_cast<int>(bytes.indexOf("data")) + 8;
     if (c.corte != 0) {
-        bytes.truncate(c.corte == soCabecalho ? dados : c.corte);
+        bytes.truncate(c.corte == SoCabecalho ? dados : c.corte);
     }
     if (!c.remendo.isEmpty()) {
         bytes.replace(c.remendoEm > 0 ? c.remendoEm : dados + 200, c.remendo.size(), c.remendo);
@@ -191,9 +191,9 @@ std::vector<Amostra> intercala(const std::vector<std::vector<Amostra>>& canais) 
 // cannot be read does not open. Nothing crashes or hangs.
 TEST(FonteSom, CadaOndaSaiNoSeuFormatoESeuTomOuNaoAbre) {
     apoio::PastaTemporaria pasta;
-    for (const Caso& c : casos) {
+    for (const Caso& c : CasosDeOnda) {
         pasta.escreve("carta.wav", ondaDoCaso(pasta, c));
-        for (const LimitesSom& limites : limitesDeSaida) {
+        for (const LimitesSom& limites : LimitesDeSaida) {
             SCOPED_TRACE(testing::Message()
                          << c.nome << ", at most " << limites.taxaMaxima << " Hz");
             auto fonte = FonteSom::abre(pasta.em("carta.wav"), limites);
@@ -220,7 +220,7 @@ TEST(FonteSom, CadaOndaSaiNoSeuFormatoESeuTomOuNaoAbre) {
                 continue;
             }
             EXPECT_GE(canais[0].size(), esperados);
-            const double alvo = c.taxa < 2000 ? 50 : tomCarta;
+            const double alvo = c.taxa < 2000 ? 50 : TomCarta;
             for (const auto& canal : canais) {
                 EXPECT_NEAR(tom(canal, f.taxa), alvo, alvo / 100);
             }
@@ -278,7 +278,7 @@ TEST(FonteSom, CadaCanalComSuasAmostrasNaEscalaCheiaEOExcessoCortado) {
 // order of its bits; channels past them are unnamed. A wave that names none has no map.
 TEST(FonteSom, MapaDeCanaisDoArquivo) {
     apoio::PastaTemporaria pasta;
-    constexpr int nenhum = SF_CHANNEL_MAP_INVALID;
+    constexpr int Nenhum = SF_CHANNEL_MAP_INVALID;
     const struct {
         quint32 mascara;
         std::vector<int> mapa;
@@ -287,7 +287,7 @@ TEST(FonteSom, MapaDeCanaisDoArquivo) {
          {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER, SF_CHANNEL_MAP_LFE,
           SF_CHANNEL_MAP_SIDE_LEFT, SF_CHANNEL_MAP_SIDE_RIGHT}},
         {0x0b, {SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_LFE}},
-        {0x104, {SF_CHANNEL_MAP_CENTER, SF_CHANNEL_MAP_REAR_CENTER, nenhum}},
+        {0x104, {SF_CHANNEL_MAP_CENTER, SF_CHANNEL_MAP_REAR_CENTER, Nenhum}},
         {0, {}},
     };
     for (const auto& c : casos) {
@@ -320,7 +320,7 @@ TEST(FonteSom, MapaDeCanaisDoArquivo) {
 // positions, each unnamed channel an auxiliary one of its own, or the wave format's default
 // order; a buffer of 80 ms.
 TEST(FormatoPulse, AmostrasMapaEBufferDeCadaSom) {
-    constexpr int nenhum = SF_CHANNEL_MAP_INVALID;
+    constexpr int Nenhum = SF_CHANNEL_MAP_INVALID;
     const struct {
         FormatoSom formato;
         pa_sample_spec amostras;
@@ -351,7 +351,7 @@ TEST(FormatoPulse, AmostrasMapaEBufferDeCadaSom) {
         {{8000,
           4,
           TipoAmostra::Int16,
-          {SF_CHANNEL_MAP_CENTER, nenhum, SF_CHANNEL_MAP_AMBISONIC_B_W, SF_CHANNEL_MAP_MONO}},
+          {SF_CHANNEL_MAP_CENTER, Nenhum, SF_CHANNEL_MAP_AMBISONIC_B_W, SF_CHANNEL_MAP_MONO}},
          {PA_SAMPLE_S16NE, 8000, 4},
          "front-center,aux0,aux1,mono",
          5120},
@@ -481,10 +481,10 @@ class Tocando : public ::testing::Test {
 protected:
     void SetUp() override {
         escreveTom(pasta.em("padrao.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 800,
-                   tomPadrao);
+                   TomPadrao);
         for (const int taxa : {11025, 16000, 22050, 44100}) {
             escreveTom(pasta.em(QString::number(taxa) + ".wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16,
-                       1, taxa, 100, tomCarta);
+                       1, taxa, 100, TomCarta);
         }
     }
     QString onda(int taxa) const { return pasta.em(QString::number(taxa) + ".wav"); }
@@ -502,7 +502,7 @@ protected:
 };
 
 // Long toca() call: well above what handing over a request takes, well below a frozen window.
-constexpr auto devolveEmAte = std::chrono::milliseconds(10);
+constexpr auto DevolveEmAte = std::chrono::milliseconds(10);
 
 } // namespace
 
@@ -516,7 +516,7 @@ TEST_F(Tocando, OPedidoMaisNovoVenceOsDoMeioNaoTocam) {
     for (const int taxa : {16000, 22050, 44100}) {
         const auto antes = Relogio::now();
         tocador.toca(onda(taxa));
-        EXPECT_LT(Relogio::now() - antes, devolveEmAte);
+        EXPECT_LT(Relogio::now() - antes, DevolveEmAte);
     }
     reg->solta();
     EXPECT_EQ(vistos(4), (std::vector<int>{-1, 11025, -1, 44100}));
@@ -550,7 +550,7 @@ TEST_F(Tocando, EncerraATempoMesmoComASaidaPresa) {
     ASSERT_TRUE(reg->aguarda([&] { return reg->iniciadas.size() == 2; }));
     auto antes = Relogio::now();
     tocador.toca(onda(22050));
-    EXPECT_LT(Relogio::now() - antes, devolveEmAte);
+    EXPECT_LT(Relogio::now() - antes, DevolveEmAte);
     antes = Relogio::now();
     EXPECT_FALSE(tocador.encerra());
     EXPECT_LT(Relogio::now() - antes, std::chrono::milliseconds(200));

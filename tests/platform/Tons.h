@@ -51,7 +51,7 @@ inline void escreveTom(const QString& caminho, int tipo, int canais, int taxa, i
 // Pitch from the median time of ten periods, each from rise to rise through the middle, so
 // that neither quantisation noise nor a codec's ringing after the end counts; 0 for none.
 inline double tom(const std::vector<float>& amostras, int taxa) {
-    constexpr size_t periodos = 10;
+    constexpr size_t Periodos = 10;
     std::vector<size_t> subidas;
     bool embaixo = false;
     for (size_t i = 0; i < amostras.size(); ++i) {
@@ -63,14 +63,14 @@ inline double tom(const std::vector<float>& amostras, int taxa) {
         }
     }
     std::vector<size_t> duracoes;
-    for (size_t i = periodos; i < subidas.size(); ++i) {
-        duracoes.push_back(subidas[i] - subidas[i - periodos]);
+    for (size_t i = Periodos; i < subidas.size(); ++i) {
+        duracoes.push_back(subidas[i] - subidas[i - Periodos]);
     }
     if (duracoes.empty()) {
         return 0;
     }
     std::nth_element(duracoes.begin(), duracoes.begin() + duracoes.size() / 2, duracoes.end());
-    return static_cast<double>(taxa * periodos) / duracoes[duracoes.size() / 2];
+    return static_cast<double>(taxa * Periodos) / duracoes[duracoes.size() / 2];
 }
 
 } // namespace apoio
